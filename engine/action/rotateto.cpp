@@ -26,8 +26,9 @@ void RotateTo::StartWithTarget(Node* target) {
   delta_ = turn;
 }
 
+// The end is the angle asked for, not the start plus the turn, which may differ by a full turn.
 void RotateTo::Update(float t) {
-  if (target_) target_->set_rotation(start_ + delta_ * t);
+  if (target_) target_->set_rotation(t >= 1 ? end_ : start_ + delta_ * t);
 }
 
 }  // namespace engine

@@ -107,7 +107,9 @@ void Director::PopScene() {
   next_scene_ = scene_stack_.back();
 }
 
-void Director::End() { purge_ = true; }
+void Director::End() {
+  purge_ = true;
+}
 
 void Director::SetNextScene() {
   Scene* next = next_scene_;

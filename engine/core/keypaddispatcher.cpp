@@ -36,8 +36,12 @@ bool KeypadDispatcher::HasDelegate(const KeypadDelegate* delegate) const {
          std::find(delegates_.begin(), delegates_.end(), delegate) != delegates_.end();
 }
 
-void KeypadDispatcher::DispatchBackClicked() { Dispatch(true); }
-void KeypadDispatcher::DispatchMenuClicked() { Dispatch(false); }
+void KeypadDispatcher::DispatchBackClicked() {
+  Dispatch(true);
+}
+void KeypadDispatcher::DispatchMenuClicked() {
+  Dispatch(false);
+}
 
 void KeypadDispatcher::Dispatch(bool back) {
   ++dispatching_;

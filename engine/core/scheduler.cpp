@@ -241,9 +241,9 @@ void Scheduler::Update(float dt) {
 void Scheduler::Compact() {
   if (updating_ || !needs_compact_) return;
   needs_compact_ = false;
-  timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
-                               [](const Timer& t) { return t.removed; }),
-                timers_.end());
+  timers_.erase(
+      std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.removed; }),
+      timers_.end());
   for (Timer& t : pending_timers_) {
     if (!t.removed) timers_.push_back(std::move(t));
   }

@@ -18,7 +18,8 @@ class Node;
 // reaches its delay (first run) or its interval (later runs); it runs `repeat` more times after
 // the first run, or for ever with kRepeatForever. Timers and updates added during an update start
 // on the next frame, so a timer scheduled once with no delay runs on the next frame, never inside
-// the call that scheduled it. Removing or pausing during an update is safe and takes effect at once.
+// the call that scheduled it. Removing or pausing during an update is safe and takes effect at
+// once.
 class Scheduler {
  public:
   using Method = void (Node::*)(float);

@@ -133,9 +133,15 @@ void TouchDispatcher::DeliverToClaimers(Phase phase) {
     if (handlers_[i].removed || !handlers_[i].claimed) continue;
     TouchDelegate* delegate = handlers_[i].delegate;
     switch (phase) {
-      case Phase::kMoved: delegate->TouchMoved(&touch_); break;
-      case Phase::kEnded: delegate->TouchEnded(&touch_); break;
-      case Phase::kCancelled: delegate->TouchCancelled(&touch_); break;
+      case Phase::kMoved:
+        delegate->TouchMoved(&touch_);
+        break;
+      case Phase::kEnded:
+        delegate->TouchEnded(&touch_);
+        break;
+      case Phase::kCancelled:
+        delegate->TouchCancelled(&touch_);
+        break;
     }
   }
   if (phase != Phase::kMoved) {

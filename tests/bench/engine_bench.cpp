@@ -32,11 +32,21 @@ void* operator new(std::size_t size) {
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size) {
+  return operator new(size);
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace engine {
 namespace {
@@ -51,9 +61,9 @@ FiniteTimeAction* ActionFor(int i) {
     case 1:
       return RepeatForever::create(RotateBy::create(1.0f, 360));
     case 2:
-      return RepeatForever::create(Sequence::create(
-          {EaseInOut::create(ScaleTo::create(0.3f, 1.3f), 2), ScaleTo::create(0.3f, 1.0f),
-           CallFunc::create([] {})}));
+      return RepeatForever::create(
+          Sequence::create({EaseInOut::create(ScaleTo::create(0.3f, 1.3f), 2),
+                            ScaleTo::create(0.3f, 1.0f), CallFunc::create([] {})}));
     default:
       return RepeatForever::create(
           Spawn::create({Sequence::create({FadeTo::create(0.5f, 80), FadeTo::create(0.5f, 255)}),
@@ -89,8 +99,8 @@ void BM_TwoThousandSpritesFrame(benchmark::State& state) {
   state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
   state.counters["quads"] = renderer.frame_quads();
   state.counters["batches"] = renderer.frame_batches();
-  state.counters["frame_us"] =
-      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["frame_us"] = benchmark::Counter(
+      static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TwoThousandSpritesFrame)->Unit(benchmark::kMicrosecond);
 

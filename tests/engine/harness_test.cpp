@@ -46,7 +46,8 @@ TEST(HarnessTest, DragMovesInStepsWithAFrameAfterEach) {
   scene->AddChild(layer);
   harness.RunScene(scene);
   harness.Drag(Point(0, 0), Point(40, 20), 4);
-  EXPECT_EQ(layer->points, std::vector<Point>({{0, 0}, {10, 5}, {20, 10}, {30, 15}, {40, 20}, {40, 20}}));
+  EXPECT_EQ(layer->points,
+            std::vector<Point>({{0, 0}, {10, 5}, {20, 10}, {30, 15}, {40, 20}, {40, 20}}));
   EXPECT_EQ(layer->ended_at_frame, 4u);
   harness.StepSeconds(1.0);
   EXPECT_EQ(harness.frames(), 64u);
@@ -67,7 +68,8 @@ TEST(HarnessTest, FindsNodesByTagAndDumpsTheTree) {
   EXPECT_EQ(harness.FindByTag(7), prop);
   std::string dump = harness.DumpTree();
   EXPECT_NE(dump.find("engine::Scene tag=-1"), std::string::npos) << dump;
-  EXPECT_NE(dump.find("    engine::Sprite tag=7 pos=(3.0,4.0) z=0 hidden"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("    engine::Sprite tag=7 pos=(3.0,4.0) z=0 hidden"), std::string::npos)
+      << dump;
 }
 
 TEST(HarnessTest, RecordsSoundsAndMissingOnes) {

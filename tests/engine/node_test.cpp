@@ -33,7 +33,9 @@ class NodeTest : public ::testing::Test {
 
 TEST_F(NodeTest, ChildrenOrderedByZThenArrival) {
   Node* parent = Node::create();
-  struct { int z, tag; } adds[] = {{0, 1}, {-1, 2}, {0, 3}, {5, 4}, {-1, 5}};
+  struct {
+    int z, tag;
+  } adds[] = {{0, 1}, {-1, 2}, {0, 3}, {5, 4}, {-1, 5}};
   for (auto a : adds) parent->AddChild(Node::create(), a.z, a.tag);
   EXPECT_EQ(Tags(parent), std::vector<int>({2, 5, 1, 3, 4}));
   parent->ReorderChild(parent->GetChildByTag(1), 0);  // goes after the others of its z

@@ -62,7 +62,8 @@ TEST_F(ResourceTest, TextureSizeComesFromThePngHeader) {
   EXPECT_TRUE(MissingAssets::Contains(MissingAssets::Kind::kFile, "absent.png"));
   int w = 0, h = 0;
   std::string truncated = PngHeader(5, 5).substr(0, 20);
-  EXPECT_FALSE(Texture::ReadPngSize(reinterpret_cast<const uint8_t*>(truncated.data()), truncated.size(), &w, &h));
+  EXPECT_FALSE(Texture::ReadPngSize(reinterpret_cast<const uint8_t*>(truncated.data()),
+                                    truncated.size(), &w, &h));
   EXPECT_EQ(Texture::CreateWithPixels(2, 2, std::vector<uint8_t>(15)), nullptr);
 }
 
@@ -98,7 +99,9 @@ TEST_F(ResourceTest, BrokenFrameListsFailWithoutCrashing) {
       {"garbage", "<<<<&&&"},
       {"truncated", "<framelist texture=\"prop.png\"><frame name=\"a\" x=\"0"},
       {"wrong root", "<particles/>"},
-      {"missing texture", "<framelist texture=\"gone.png\"><frame name=\"a\" x=\"0\" y=\"0\" w=\"1\" h=\"1\"/></framelist>"},
+      {"missing texture",
+       "<framelist texture=\"gone.png\"><frame name=\"a\" x=\"0\" y=\"0\" w=\"1\" "
+       "h=\"1\"/></framelist>"},
       {"empty", ""},
   };
   for (const Case& c : cases) {

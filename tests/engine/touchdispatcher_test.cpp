@@ -19,7 +19,8 @@ namespace {
 
 // Records every event as "<name> <phase>"; claims when `claims` says so.
 struct Recorder : TouchDelegate {
-  Recorder(std::string n, std::vector<std::string>* l, bool c = true) : name(std::move(n)), log(l), claims(c) {}
+  Recorder(std::string n, std::vector<std::string>* l, bool c = true)
+      : name(std::move(n)), log(l), claims(c) {}
   bool TouchBegan(Touch*) override {
     log->push_back(name + " began");
     if (on_began) on_began();
@@ -58,11 +59,20 @@ TEST_F(TouchTest, PriorityOrderClaimingAndSwallowing) {
     bool a_claims, a_swallows, b_claims;
     Log expected;
   } cases[] = {
-      {"claim and swallow stops later handlers", true, true, true,
+      {"claim and swallow stops later handlers",
+       true,
+       true,
+       true,
        {"a began", "a moved", "a ended"}},
-      {"claim without swallowing shares the touch", true, false, true,
+      {"claim without swallowing shares the touch",
+       true,
+       false,
+       true,
        {"a began", "b began", "a moved", "b moved", "a ended", "b ended"}},
-      {"no claim: no moves, no end", false, true, true,
+      {"no claim: no moves, no end",
+       false,
+       true,
+       true,
        {"a began", "b began", "b moved", "b ended"}},
   };
   for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/keepalive.h"
 #include "engine/core/keypaddelegate.h"
 
 namespace engine {
@@ -49,6 +50,7 @@ void KeypadDispatcher::Dispatch(bool back) {
   for (size_t i = 0; i < count; ++i) {
     KeypadDelegate* delegate = delegates_[i];
     if (delegate == nullptr) continue;
+    KeepAlive keep(delegate);
     if (back) {
       delegate->KeyBackClicked();
     } else {

@@ -45,6 +45,9 @@ class Scheduler {
   // pointer. Scheduling the same key again changes the interval of the existing timer.
   void Schedule(const void* target, const std::string& key, Callback callback, float interval,
                 unsigned repeat, float delay, bool paused);
+  // The same for a node, which is kept alive while its callback runs.
+  void Schedule(Node* target, const std::string& key, Callback callback, float interval,
+                unsigned repeat, float delay, bool paused);
   void Unschedule(Node* target, Method method);
   void Unschedule(const void* target, const std::string& key);
   bool IsScheduled(Node* target, Method method) const;

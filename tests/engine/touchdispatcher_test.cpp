@@ -192,6 +192,49 @@ TEST_F(TouchTest, LayersTakeTouchesAndTheBackKeyOnlyOnStage) {
   EXPECT_EQ(log_.size(), 1u);
 }
 
+// A dialog that closes itself: it is freed by its own removal, then still writes to itself.
+class ClosingDialog : public Layer {
+ public:
+  static ClosingDialog* create(int* closed) {
+    auto* d = new ClosingDialog();
+    d->init();
+    d->closed_ = closed;
+    d->set_touch_enabled(true);
+    d->set_keypad_enabled(true);
+    d->Autorelease();
+    return d;
+  }
+  bool TouchBegan(Touch*) override { return true; }
+  void TouchEnded(Touch*) override { Close(); }
+  void KeyBackClicked() override { Close(); }
+  void Tick(float) { Close(); }
+
+ private:
+  void Close() {
+    RemoveFromParent(true);
+    ++*closed_;
+    state_ = 1;
+  }
+  int* closed_ = nullptr;
+  int state_ = 0;
+};
+
+TEST_F(TouchTest, HandlersMayFreeThemselvesWhileCalled) {
+  int closed = 0;
+  Scene* scene = Scene::create();
+  harness_.RunScene(scene);
+  scene->AddChild(ClosingDialog::create(&closed));
+  harness_.Tap(1, 1);
+  scene->AddChild(ClosingDialog::create(&closed));
+  harness_.Back();
+  ClosingDialog* timed = ClosingDialog::create(&closed);
+  scene->AddChild(timed);
+  timed->ScheduleOnce(&ClosingDialog::Tick, 0.1f);
+  harness_.Step(10);
+  EXPECT_EQ(closed, 3);
+  EXPECT_EQ(scene->children_count(), 0u);
+}
+
 TEST(KeypadDispatcherTest, RemovalDuringDispatch) {
   struct Key : KeypadDelegate {
     std::function<void()> on_back;

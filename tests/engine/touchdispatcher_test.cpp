@@ -223,9 +223,12 @@ TEST_F(TouchTest, HandlersMayFreeThemselvesWhileCalled) {
   int closed = 0;
   Scene* scene = Scene::create();
   harness_.RunScene(scene);
+  // A step after each addition drains the autorelease pool: the scene holds the only reference.
   scene->AddChild(ClosingDialog::create(&closed));
+  harness_.Step(1);
   harness_.Tap(1, 1);
   scene->AddChild(ClosingDialog::create(&closed));
+  harness_.Step(1);
   harness_.Back();
   ClosingDialog* timed = ClosingDialog::create(&closed);
   scene->AddChild(timed);

@@ -31,8 +31,9 @@ bool ReadNumber(const rapidxml::xml_node<>* node, const char* name, float* out) 
 }  // namespace
 
 SpriteFrameCache* SpriteFrameCache::SharedInstance() {
-  static SpriteFrameCache cache;
-  return &cache;
+  // Never destroyed: objects it holds stay valid while the process exits.
+  static SpriteFrameCache* cache = new SpriteFrameCache();
+  return cache;
 }
 
 bool SpriteFrameCache::AddSpriteFramesWithFile(const std::string& plist) {

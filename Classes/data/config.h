@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // The balance tables of the game, read once at start from the encoded configuration file
@@ -39,6 +40,9 @@ extern const char* const kConfigFileName;  // "game_config_.xml"
 bool loadXMlToConfig();
 // Fills the tables from the text of a configuration file (the outer document). Same result.
 bool LoadConfigFile(const char* data, size_t size, const char* key);
+// The decoded inner document of a configuration file's text; false (see last_error()) when the
+// file is not XML, has no xml/Value/Val, or Val does not decode into the 1 MiB buffer.
+bool DecodeConfigFile(const char* data, size_t size, const char* key, std::string* inner);
 // Fills the tables from the decoded inner document.
 bool LoadConfigDocument(const char* text, size_t size);
 const std::string& last_error();

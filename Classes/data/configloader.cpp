@@ -297,8 +297,8 @@ bool LoadConfigDocument(const char* text, size_t size) {
   return true;
 }
 
-bool LoadConfigFile(const char* data, size_t size, const char* key) {
-  ClearTables();
+bool DecodeConfigFile(const char* data, size_t size, const char* key, std::string* inner) {
+  inner->clear();
   g_last_error.clear();
   std::vector<char> buffer(data, data + size);
   buffer.push_back('\0');
@@ -326,7 +326,15 @@ bool LoadConfigFile(const char* data, size_t size, const char* key) {
     g_last_error = "configuration fault: the attribute Val is not valid Base64";
     return false;
   }
-  return LoadConfigDocument(decoded.data(), static_cast<size_t>(n));
+  inner->assign(decoded.data(), n);
+  return true;
+}
+
+bool LoadConfigFile(const char* data, size_t size, const char* key) {
+  ClearTables();
+  std::string inner;
+  if (!DecodeConfigFile(data, size, key, &inner)) return false;
+  return LoadConfigDocument(inner.data(), inner.size());
 }
 
 }  // namespace config

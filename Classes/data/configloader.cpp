@@ -10,6 +10,7 @@
 
 #include "data/configencoding.h"
 #include "data/configtables.h"
+#include "data/textnumber.h"
 
 namespace config {
 namespace {
@@ -51,7 +52,7 @@ class Reader {
 
   // Numbers read as the C library's integer conversion does: leading digits, 0 when none.
   int Number(Node* node, const char* name, const char* where) {
-    return std::atoi(Text(node, name, where));
+    return data::ParseLeadingInt(Text(node, name, where));
   }
 
   // An "id" attribute of 1..limit, returned 0-based; -1 after a fault.

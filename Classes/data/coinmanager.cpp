@@ -34,7 +34,9 @@ void CoinManager::SubCoinNum(int n) {
   SaveCurCoinNumber();
 }
 
-void CoinManager::SaveCoinNum(int n) { AddCoinNum(n - GetCoinNum()); }
+void CoinManager::SaveCoinNum(int n) {
+  AddCoinNum(n - GetCoinNum());
+}
 
 void CoinManager::SaveCurCoinNumber() {
   ReaderWriter::SaveIntegerToXML(kCoinKey, coin_num_.first);

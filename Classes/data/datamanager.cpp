@@ -27,24 +27,34 @@ void SaveMaxUnlockLevel(int n) {
   ReaderWriter::SaveIntegerToXML(kMaxUnlockLevelKey, n);
   ReaderWriter::Flush();
 }
-int GetMaxUnlockLevel() { return ReaderWriter::LoadIntegerFromXML(kMaxUnlockLevelKey, 0); }
+int GetMaxUnlockLevel() {
+  return ReaderWriter::LoadIntegerFromXML(kMaxUnlockLevelKey, 0);
+}
 
 void SaveCurrentSelectWitch(int i) {
   ReaderWriter::SaveIntegerToXML(kCurrentSelectWitchKey, i);
   ReaderWriter::Flush();
 }
-int GetCurrentSelectWitch() { return ReaderWriter::LoadIntegerFromXML(kCurrentSelectWitchKey, 0); }
+int GetCurrentSelectWitch() {
+  return ReaderWriter::LoadIntegerFromXML(kCurrentSelectWitchKey, 0);
+}
 
-int GetLevelStars(int level) { return ReaderWriter::LoadIntegerFromXML(LevelStarsKey(level), 0); }
+int GetLevelStars(int level) {
+  return ReaderWriter::LoadIntegerFromXML(LevelStarsKey(level), 0);
+}
 
 void SaveLevelStars(int level, int stars) {
   ReaderWriter::SaveIntegerToXML(kTotalStarsKey, GetTotalStars() + stars - GetLevelStars(level));
   ReaderWriter::SaveIntegerToXML(LevelStarsKey(level), stars);
   ReaderWriter::Flush();
 }
-int GetTotalStars() { return ReaderWriter::LoadIntegerFromXML(kTotalStarsKey, 0); }
+int GetTotalStars() {
+  return ReaderWriter::LoadIntegerFromXML(kTotalStarsKey, 0);
+}
 
-int GetEnergyNum() { return ReaderWriter::LoadIntegerFromXML(kTotalEnergyKey, kMaxEnergy); }
+int GetEnergyNum() {
+  return ReaderWriter::LoadIntegerFromXML(kTotalEnergyKey, kMaxEnergy);
+}
 
 void AddEnergyNum(int n) {
   long long energy = std::min<long long>(static_cast<long long>(GetEnergyNum()) + n, kMaxEnergy);
@@ -54,14 +64,18 @@ void AddEnergyNum(int n) {
 }
 
 namespace {
-int NowSeconds() { return static_cast<int>(std::floor(engine::Clock::NowSeconds())); }
+int NowSeconds() {
+  return static_cast<int>(std::floor(engine::Clock::NowSeconds()));
+}
 }  // namespace
 
 void SaveEnergyBeginTime() {
   ReaderWriter::SaveIntegerToXML(kEnergyBeginTimeKey, NowSeconds());
   ReaderWriter::Flush();
 }
-int GetEnergyBeginTime() { return ReaderWriter::LoadIntegerFromXML(kEnergyBeginTimeKey, 0); }
+int GetEnergyBeginTime() {
+  return ReaderWriter::LoadIntegerFromXML(kEnergyBeginTimeKey, 0);
+}
 
 void SpendEnergyUnit() {
   AddEnergyNum(-1);
@@ -94,31 +108,43 @@ bool TickEnergyCountdown() {
   return GetEnergyNum() < kMaxEnergy;
 }
 
-void SaveIsMaxLevelUnlock(bool b) { ReaderWriter::SaveBooleanToXML(kIsMaxLevelUnlockKey, b); }
-bool GetIsMaxLevelUnlock() { return ReaderWriter::LoadBooleanFromXML(kIsMaxLevelUnlockKey, false); }
+void SaveIsMaxLevelUnlock(bool b) {
+  ReaderWriter::SaveBooleanToXML(kIsMaxLevelUnlockKey, b);
+}
+bool GetIsMaxLevelUnlock() {
+  return ReaderWriter::LoadBooleanFromXML(kIsMaxLevelUnlockKey, false);
+}
 
 void SaveUnlockWitch(int i) {
   ReaderWriter::SaveIntegerToXML(kWillUnlockWitchKey, i);
   ReaderWriter::Flush();
 }
-int GetUnlockWitch() { return ReaderWriter::LoadIntegerFromXML(kWillUnlockWitchKey, -1); }
+int GetUnlockWitch() {
+  return ReaderWriter::LoadIntegerFromXML(kWillUnlockWitchKey, -1);
+}
 
 void SaveEnterGameTimes() {
   ReaderWriter::SaveIntegerToXML(kEnterGameKey, GetEnterGameTimes() + 1);
   ReaderWriter::Flush();
 }
-int GetEnterGameTimes() { return ReaderWriter::LoadIntegerFromXML(kEnterGameKey, 0); }
+int GetEnterGameTimes() {
+  return ReaderWriter::LoadIntegerFromXML(kEnterGameKey, 0);
+}
 
 void SaveIsShowNextDifTip() {
   ReaderWriter::SaveBooleanToXML(kShowNextDifTipKey, true);
   ReaderWriter::Flush();
 }
-bool GetIsShowNextDifTip() { return ReaderWriter::LoadBooleanFromXML(kShowNextDifTipKey, false); }
+bool GetIsShowNextDifTip() {
+  return ReaderWriter::LoadBooleanFromXML(kShowNextDifTipKey, false);
+}
 
 void SaveIsShowEndAnim() {
   ReaderWriter::SaveBooleanToXML(kShowEndAnimationKey, true);
   ReaderWriter::Flush();
 }
-bool GetIsShowEndAnim() { return ReaderWriter::LoadBooleanFromXML(kShowEndAnimationKey, false); }
+bool GetIsShowEndAnim() {
+  return ReaderWriter::LoadBooleanFromXML(kShowEndAnimationKey, false);
+}
 
 }  // namespace datamanager

@@ -15,7 +15,9 @@ namespace {
 
 const char kPattern[] = "%d_%d|%d_%d|%d_%d|%d_%d|%d_%d";
 
-bool IsLastDayOfYear(int year, int day) { return day == (year % 4 == 0 ? 365 : 364); }
+bool IsLastDayOfYear(int year, int day) {
+  return day == (year % 4 == 0 ? 365 : 364);
+}
 
 // older is the day right before newer.
 bool IsDayBefore(const SignManager::SignDay& older, const SignManager::SignDay& newer) {
@@ -40,9 +42,8 @@ void SignManager::DoInit() {
     for (int i = 0; i + 1 < kDays; ++i) days[i] = days[i + 1];
     days[kDays - 1] = today;
     char text[100];
-    std::snprintf(text, sizeof text, kPattern, days[0].year, days[0].day, days[1].year,
-                  days[1].day, days[2].year, days[2].day, days[3].year, days[3].day, days[4].year,
-                  days[4].day);
+    std::snprintf(text, sizeof text, kPattern, days[0].year, days[0].day, days[1].year, days[1].day,
+                  days[2].year, days[2].day, days[3].year, days[3].day, days[4].year, days[4].day);
     ReaderWriter::SaveStringToXML(kSignInKey, text);
     ReaderWriter::Flush();
   }

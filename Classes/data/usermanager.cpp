@@ -15,8 +15,8 @@ void UserManager::DoInit() {
   user_name_ = static_cast<char>('a' + lrand48() % 26);
   for (int i = 0; i < 5; ++i) {
     bool digit = lrand48() % 2 == 1;
-    user_name_ += digit ? static_cast<char>('0' + lrand48() % 10)
-                        : static_cast<char>('a' + lrand48() % 26);
+    user_name_ +=
+        digit ? static_cast<char>('0' + lrand48() % 10) : static_cast<char>('a' + lrand48() % 26);
   }
   ReaderWriter::SaveStringToXML(kUserNameKey, user_name_);
   ReaderWriter::Flush();

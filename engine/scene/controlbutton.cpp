@@ -96,8 +96,7 @@ void ControlButton::set_title_for_state(const std::string& title, ControlState s
 
 Color3B ControlButton::title_color_for_state(ControlState state) const {
   const Look& look = looks_[Index(state)];
-  return look.has_title_color ? look.title_color
-                              : looks_[Index(ControlState::kNormal)].title_color;
+  return look.has_title_color ? look.title_color : looks_[Index(ControlState::kNormal)].title_color;
 }
 
 void ControlButton::set_title_color_for_state(const Color3B& color, ControlState state) {

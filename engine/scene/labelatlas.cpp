@@ -56,8 +56,8 @@ void LabelAtlas::set_string(const std::string& text) {
 
 void LabelAtlas::UpdateGlyphs() {
   glyphs_.clear();
-  set_content_size(Size(static_cast<float>(item_width_ * text_.size()),
-                        static_cast<float>(item_height_)));
+  set_content_size(
+      Size(static_cast<float>(item_width_ * text_.size()), static_cast<float>(item_height_)));
   if (!texture_) return;
   const int columns = static_cast<int>(map_rect_.size.width) / item_width_;
   const int rows = static_cast<int>(map_rect_.size.height) / item_height_;
@@ -71,8 +71,8 @@ void LabelAtlas::UpdateGlyphs() {
     Glyph glyph;
     glyph.x = static_cast<float>(i * item_width_);
     glyph.tex_min = Point(left / texture_width, top / texture_height);
-    glyph.tex_max = Point((left + item_width_) / texture_width,
-                          (top + item_height_) / texture_height);
+    glyph.tex_max =
+        Point((left + item_width_) / texture_width, (top + item_height_) / texture_height);
     glyphs_.push_back(glyph);
   }
 }

@@ -11,8 +11,7 @@ LabelTTF* LabelTTF::create() {
   return create("", "", 12);
 }
 
-LabelTTF* LabelTTF::create(const std::string& text, const std::string& font_name,
-                           float font_size) {
+LabelTTF* LabelTTF::create(const std::string& text, const std::string& font_name, float font_size) {
   return create(text, font_name, font_size, Size(), TextAlignment::kCenter);
 }
 

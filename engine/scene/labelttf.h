@@ -18,8 +18,7 @@ class Texture;
 class LabelTTF : public Node, public LabelProtocol {
  public:
   static LabelTTF* create();
-  static LabelTTF* create(const std::string& text, const std::string& font_name,
-                          float font_size);
+  static LabelTTF* create(const std::string& text, const std::string& font_name, float font_size);
   static LabelTTF* create(const std::string& text, const std::string& font_name, float font_size,
                           const Size& dimensions, TextAlignment alignment,
                           VerticalTextAlignment vertical_alignment = VerticalTextAlignment::kTop);

@@ -48,7 +48,8 @@ bool ParticleSystem::InitWithConfig(const ParticleConfig& config) {
   config_.max_particles = std::max(0, config_.max_particles);
   particles_.reserve(static_cast<size_t>(config_.max_particles));
   blend_func_ = config_.additive ? kBlendAdditive : kBlendNormal;
-  if (!config_.texture.empty()) set_texture(TextureCache::SharedInstance()->AddImage(config_.texture));
+  if (!config_.texture.empty())
+    set_texture(TextureCache::SharedInstance()->AddImage(config_.texture));
   ScheduleUpdate();
   return true;
 }

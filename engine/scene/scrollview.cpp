@@ -178,8 +178,7 @@ bool ScrollView::TouchBegan(Touch* touch) {
   touch_claimed_ = false;
   touch_moved_ = false;
   dragging_ = false;
-  if (!TouchReachesNode(this, touch->location()) ||
-      !view_rect().ContainsPoint(touch->location())) {
+  if (!TouchReachesNode(this, touch->location()) || !view_rect().ContainsPoint(touch->location())) {
     return false;
   }
   StopScrolling();

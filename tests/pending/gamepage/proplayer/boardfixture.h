@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/director.h"
+#include "engine/core/scheduler.h"
 #include "engine/platform/headless/harness.h"
+#include "engine/scene/sprite.h"
 #include "gamepage/proplayer/prop.h"
 #include "gamepage/proplayer/prophandler.h"
 #include "gamepage/proplayer/proplayer.h"

@@ -101,8 +101,8 @@ void DrawWitch(Canvas& c, int n, bool laugh, bool glow) {
       cairo_arc(cr, 120 + s * 21 + 2, 163, 2.5, 0, 2 * M_PI);
       c.Source(palette::kWhite);
       cairo_fill(cr);
-      cairo_move_to(cr, 120 + s * 30, 150);
-      cairo_line_to(cr, 120 + s * 12, 156);
+      cairo_move_to(cr, 120 + s * 30, 156);
+      cairo_line_to(cr, 120 + s * 12, 148);
       c.Stroke(ink, 3);
       // Tears.
       cairo_move_to(cr, 120 + s * 24, 176);
@@ -153,8 +153,8 @@ void WitchIcon(Canvas& c, const Item& item) {
                w / 2, w / 2, w / 2, true);
   cairo_save(c.cr());
   cairo_clip(c.cr());
-  const double s = w / 150.0;
-  cairo_translate(c.cr(), w / 2 - 120 * s, w / 2 - 130 * s);
+  const double s = w / 200.0;
+  cairo_translate(c.cr(), w / 2 - 120 * s, w / 2 - 125 * s);
   cairo_scale(c.cr(), s, s);
   DrawWitch(c, n, true, false);
   cairo_restore(c.cr());

@@ -20,9 +20,7 @@ namespace assetgen {
 
 namespace {
 
-constexpr int kCell = 170;
 constexpr int kLabel = 30;
-constexpr int kColumns = 8;
 
 struct Tile {
   std::string label;
@@ -57,7 +55,8 @@ bool ReadFrameList(const std::string& root, const std::string& list, FrameList* 
   return true;
 }
 
-bool WriteSheet(const std::string& path, const std::string& title, const std::vector<Tile>& tiles) {
+bool WriteSheet(const std::string& path, const std::string& title, const std::vector<Tile>& tiles,
+                int kCell = 170, int kColumns = 8) {
   const int rows = static_cast<int>((tiles.size() + kColumns - 1) / kColumns);
   const int width = kColumns * kCell, height = 50 + rows * (kCell + kLabel);
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
@@ -110,12 +109,23 @@ bool WriteContactSheets(const std::string& manifest_path, const std::string& res
   MakeParentDirs(dir + "/x");
   std::map<std::string, FrameList> lists;
   std::map<std::string, std::vector<Tile>> per_atlas;
-  std::vector<Tile> portraits, buttons;
+  std::vector<Tile> portraits, buttons, large;
+  std::vector<cairo_surface_t*> files;
   static const std::set<std::string> kPortraits = {"witch", "witchicon", "monster", "skillicon"};
   static const std::set<std::string> kButtons = {"button", "roundbutton", "hintbutton",
                                                  "levelbutton", "toggle", "difficulty"};
   bool ok = true;
   for (const Item& item : manifest.items()) {
+    if (item.kind == Kind::kImage && item.width * item.height >= 120000) {
+      cairo_surface_t* img = cairo_image_surface_create_from_png((resources + "/" + item.name).c_str());
+      if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
+        files.push_back(img);
+        large.push_back({item.name, img, 0, 0, item.width, item.height});
+      } else {
+        cairo_surface_destroy(img);
+        ok = false;
+      }
+    }
     if (item.kind != Kind::kFrame) continue;
     auto it = lists.find(item.atlas);
     if (it == lists.end()) {
@@ -131,6 +141,7 @@ bool WriteContactSheets(const std::string& manifest_path, const std::string& res
     per_atlas[item.atlas].push_back(tile);
     if (kPortraits.count(item.recipe)) portraits.push_back(tile);
     if (kButtons.count(item.recipe)) buttons.push_back(tile);
+    if (tile.w * tile.h >= 120000) large.push_back(tile);
   }
   for (const auto& a : per_atlas) {
     std::string file = a.first;
@@ -140,6 +151,8 @@ bool WriteContactSheets(const std::string& manifest_path, const std::string& res
   }
   ok &= WriteSheet(dir + "/portraits.png", "portraits and icons", portraits);
   ok &= WriteSheet(dir + "/buttons.png", "buttons", buttons);
+  ok &= WriteSheet(dir + "/large.png", "screens, panels and other large pictures", large, 420, 4);
+  for (cairo_surface_t* f : files) cairo_surface_destroy(f);
   for (auto& l : lists)
     if (l.second.texture) cairo_surface_destroy(l.second.texture);
   std::printf("assetgen: contact sheets in %s\n", dir.c_str());

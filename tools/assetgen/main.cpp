@@ -4,6 +4,7 @@
 //   assetgen --manifest assets/manifest.txt --out build/Resources --contact-sheet DIR
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -13,7 +14,8 @@
 
 int main(int argc, char** argv) {
   assetgen::Generator::Options options;
-  options.threads = static_cast<int>(std::thread::hardware_concurrency());
+  // The machine is shared with other builds: four threads unless told otherwise.
+  options.threads = std::min(4, std::max(1, static_cast<int>(std::thread::hardware_concurrency())));
   std::string sheets;
   for (int i = 1; i < argc; ++i) {
     auto value = [&](const char* flag) -> const char* {

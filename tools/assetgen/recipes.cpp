@@ -47,6 +47,7 @@ bool DrawItem(Canvas& canvas, const Item& item) {
     return false;
   }
   cairo_save(canvas.cr());
+  cairo_new_path(canvas.cr());
   fn(canvas, item);
   cairo_restore(canvas.cr());
   return true;
@@ -67,7 +68,8 @@ void DrawGem(Canvas& c, double x, double y, double w, double h, double radius, c
 }
 
 double Progress(const Item& item) {
-  return item.count > 1 ? static_cast<double>(item.frame) / (item.count - 1) : 0.0;
+  // frame / count: loops close seamlessly and one-shot effects end nearly faded, not empty.
+  return item.count > 1 ? static_cast<double>(item.frame) / item.count : 0.0;
 }
 
 }  // namespace assetgen

@@ -35,7 +35,7 @@ Rgba ParamColor(const Item& item, const std::string& key, const Rgba& fallback);
 // A glossy jewel-like badge: rounded body, rim, top highlight.
 void DrawGem(Canvas& c, double x, double y, double w, double h, double radius, const Rgba& base,
              const Rgba& rim);
-// Frame progress 0..1 of an animation item.
+// Frame progress of an animation item, from 0 for the first frame towards 1.
 double Progress(const Item& item);
 
 }  // namespace assetgen

@@ -201,6 +201,7 @@ void Cloud(Canvas& c, const Item& item) {
   for (int i = 0; i < 5; ++i) {
     double x = w * (0.2 + 0.15 * i), y = h * (0.6 - 0.15 * std::sin(i * 1.4));
     double r = h * (0.26 + 0.06 * std::sin(t * 2 * M_PI + i));
+    cairo_new_sub_path(c.cr());
     cairo_arc(c.cr(), x, y, r, 0, 2 * M_PI);
   }
   c.FillVertical(Rgba::Parse("#e8dcff").With(0.9), Rgba::Parse("#a890d8").With(0.85), 0, h);
@@ -231,29 +232,30 @@ void HelpPage(Canvas& c, const Item& item) {
   c.Text(kTitles[page], Font::kTitle, 38, w / 2, 46, Rgba::Parse("#7b3ad6"), palette::kWhite, 5);
   const Rgba ink = palette::kInk;
   if (page == 0) {
-    for (int i = 0; i < 3; ++i) PropTile(c, 3, 80 + i * 84, 110, 78);
-    PropTile(c, 1, 332, 110, 78);
+    for (int i = 0; i < 3; ++i) PropTile(c, 3, 50 + i * 80, 100, 76);
+    PropTile(c, 1, 290, 100, 76);
     c.Paragraph("Swap two neighbouring props to line up\nthree or more of a kind. They vanish,\n"
-                "the props above fall and new ones drop in.\n\nLong lines make a golden key: tap it\n"
-                "to strike back and free your board!",
-                Font::kText, 22, 440, 120, 32, ink);
-    PropTile(c, 6, 120, 250, 90);
-    c.Paragraph("Your foe plays its own board.\nEmpty its health bar to win!", Font::kText, 22, 240, 290, 32, ink);
+                "the props above fall and new ones drop in.",
+                Font::kText, 19, 400, 120, 28, ink);
+    PropTile(c, 6, 90, 235, 90);
+    c.Paragraph("Long lines make a golden key: tap it to\nstrike back and free your board!\n\n"
+                "Your foe plays its own board.\nEmpty its health bar to win!",
+                Font::kText, 19, 220, 262, 28, ink);
   } else if (page == 1) {
-    static const char* kWhat[6] = {"Book: fills magic for your skills", "Potion: heals you",
+    static const char* kWhat[6] = {"Book: fills magic for skills", "Potion: heals you",
                                    "Diamond: pays for upgrades", "Knife: hurts the foe",
-                                   "Handcuffs: freeze the foe's props", "Key: strikes and unlocks"};
+                                   "Handcuffs: freeze foe's props", "Key: strikes and unlocks"};
     static const int kKinds[6] = {0, 1, 2, 3, 4, 6};
     for (int i = 0; i < 6; ++i) {
       double x = 40 + (i % 2) * 400, y = 90 + (i / 2) * 96;
       PropTile(c, kKinds[i], x, y, 70);
-      c.Paragraph(kWhat[i], Font::kText, 20, x + 84, y + 40, 26, ink);
+      c.Paragraph(kWhat[i], Font::kText, 19, x + 84, y + 40, 26, ink);
     }
   } else {
     c.Paragraph("Fill the three rings of magic with books,\nthen tap the plate to cast your witch's skill.\n\n"
                 "Four combos in a row unleash an Anger Attack!\n\nWin witch levels to call new witches to\n"
                 "your coven, and spend diamonds to upgrade\nthem after every battle.",
-                Font::kText, 22, 300, 110, 32, ink);
+                Font::kText, 19, 300, 110, 30, ink);
     Item plate;
     plate.recipe = "skillplate";
     plate.width = plate.height = 110;
@@ -341,15 +343,16 @@ void Ending(Canvas& c, const Item& item) {
   cairo_restore(c.cr());
   if (hero) {
     Moon(c, w * 0.7, 90, 50);
-    for (int i = 4; i >= 0; --i) {
+    for (int i = 1; i <= 5; ++i) {
+      const int n = i % 5;  // the four friends at the back, the hero in front
       Item witch;
       witch.recipe = "witch";
       witch.width = 240;
       witch.height = 300;
-      witch.params["n0"] = std::to_string(i);
-      double s = i == 0 ? 0.95 : 0.6;
-      double x = i == 0 ? w / 2 - 120 * s : (i % 2 ? 20 : w - 20 - 240 * s);
-      double y = i == 0 ? h - 300 * s - 10 : h - 300 * s - 120 - (i > 2 ? 110 : 0);
+      witch.params["n0"] = std::to_string(n);
+      const double s = n == 0 ? 0.95 : 0.45;
+      const double x = n == 0 ? w / 2 - 120 * s : 12 + (n - 1) * (w - 24) / 4;
+      const double y = n == 0 ? h - 300 * s - 8 : 150 + (n % 2) * 20;
       cairo_save(c.cr());
       cairo_translate(c.cr(), x, y);
       cairo_scale(c.cr(), s, s);

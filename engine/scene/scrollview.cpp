@@ -32,6 +32,8 @@ ScrollView::~ScrollView() {
 
 bool ScrollView::InitWithViewSize(const Size& view_size, Node* container) {
   if (!Layer::init()) return false;
+  set_ignore_anchor_point_for_position(true);
+  set_anchor_point(Point(0, 0));
   set_view_size(view_size);
   set_container(container);
   set_touch_priority(kDefaultTouchPriority);

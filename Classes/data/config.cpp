@@ -21,9 +21,15 @@ int TempForceValue;
 
 namespace {
 
-void Zero(int& value) { value = 0; }
-void Zero(bool& value) { value = false; }
-void Zero(std::string& value) { value.clear(); }
+void Zero(int& value) {
+  value = 0;
+}
+void Zero(bool& value) {
+  value = false;
+}
+void Zero(std::string& value) {
+  value.clear();
+}
 template <typename T, size_t N>
 void Zero(T (&table)[N]) {
   for (auto& entry : table) Zero(entry);
@@ -66,8 +72,12 @@ int GetPassiveForceValue(int witch, int skill, int level) {
 void SetWitchPassiveForceValue(int witch, int skill, int level, int value) {
   PassiveForceValue[witch][skill][level] = value;
 }
-int GetCritCost(int witch, int level) { return CritCost[witch][level]; }
-int GetHideCost(int witch, int level) { return HideCost[witch][level]; }
+int GetCritCost(int witch, int level) {
+  return CritCost[witch][level];
+}
+int GetHideCost(int witch, int level) {
+  return HideCost[witch][level];
+}
 
 namespace {
 
@@ -87,33 +97,58 @@ int RowValue(const int (&table)[Rows][Columns], int key_column, int key, int col
 
 }  // namespace
 
-bool IsInPlainAI(int index) { return FindRow(PlainAI, 0, index + 1) >= 0; }
-bool isInWitchAi(int index) { return FindRow(WitchAI, 0, index + 1) >= 0; }
-bool isInBox(int index) { return FindRow(Box, 0, index + 1) >= 0; }
-int GetPlainAIValue(int index, int column) { return RowValue(PlainAI, 0, index + 1, column); }
-int GetWitchAIValue(int index, int column) { return RowValue(WitchAI, 0, index + 1, column); }
-int GetWitchAIValueByID(int witch, int column) { return RowValue(WitchAI, 10, witch + 1, column); }
+bool IsInPlainAI(int index) {
+  return FindRow(PlainAI, 0, index + 1) >= 0;
+}
+bool isInWitchAi(int index) {
+  return FindRow(WitchAI, 0, index + 1) >= 0;
+}
+bool isInBox(int index) {
+  return FindRow(Box, 0, index + 1) >= 0;
+}
+int GetPlainAIValue(int index, int column) {
+  return RowValue(PlainAI, 0, index + 1, column);
+}
+int GetWitchAIValue(int index, int column) {
+  return RowValue(WitchAI, 0, index + 1, column);
+}
+int GetWitchAIValueByID(int witch, int column) {
+  return RowValue(WitchAI, 10, witch + 1, column);
+}
 void SetAIPassiveForceValue(int witch, int value) {
   for (auto& row : WitchAI) {
     if (row[10] == witch + 1) row[1] = value;
   }
 }
-int GetBoxValue(int index, int column) { return RowValue(Box, 0, index + 1, column); }
-int GetBoxID(int b) { return Box[b][0]; }
-bool GetBoxUnlock(int b) { return box_unlock[b]; }
-void SetBoxUnlock(int b) { box_unlock[b] = true; }
-int GetMapType(int number) { return MapType[number - 1][1]; }
+int GetBoxValue(int index, int column) {
+  return RowValue(Box, 0, index + 1, column);
+}
+int GetBoxID(int b) {
+  return Box[b][0];
+}
+bool GetBoxUnlock(int b) {
+  return box_unlock[b];
+}
+void SetBoxUnlock(int b) {
+  box_unlock[b] = true;
+}
+int GetMapType(int number) {
+  return MapType[number - 1][1];
+}
 const char* GetMonsterInfo(int monster, int which) {
   return MonsterInfo[monster - 1][which - 1].c_str();
 }
 
 const char* GetWitchName(int witch) {
-  static const char* const kNames[kWitchNum] = {"Cirno", "Leona", "Valkyrja", "Hestia",
-                                                "Andariel"};
+  static const char* const kNames[kWitchNum] = {"Cirno", "Leona", "Valkyrja", "Hestia", "Andariel"};
   return kNames[witch];
 }
 
-int GetTempForceValue() { return TempForceValue; }
-void SetTempForceValue(int value) { TempForceValue = value; }
+int GetTempForceValue() {
+  return TempForceValue;
+}
+void SetTempForceValue(int value) {
+  TempForceValue = value;
+}
 
 }  // namespace config

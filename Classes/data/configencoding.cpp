@@ -24,18 +24,20 @@ int AlphabetValue(unsigned char c) {
   return -1;
 }
 
-// The configuration file is read and written under the same process locale.
-class LocaleSwitch {
- public:
-  LocaleSwitch() { std::setlocale(LC_ALL, "Chinese-simplified"); }
-  ~LocaleSwitch() { std::setlocale(LC_ALL, "C"); }
-};
-
 }  // namespace
+
+ScopedConfigLocale::ScopedConfigLocale() {
+  std::setlocale(LC_ALL, "Chinese-simplified");
+}
+ScopedConfigLocale::~ScopedConfigLocale() {
+  std::setlocale(LC_ALL, "C");
+}
 
 const char* const kConfigKey = COVEN_CONFIG_KEY;
 
-int Base64EncodedSize(int len) { return len <= 0 ? 1 : (len + 2) / 3 * 4 + 1; }
+int Base64EncodedSize(int len) {
+  return len <= 0 ? 1 : (len + 2) / 3 * 4 + 1;
+}
 
 int Base64Encode(char* out, const char* in, int len) {
   const unsigned char* bytes = reinterpret_cast<const unsigned char*>(in);
@@ -77,8 +79,8 @@ int Base64Encode(char* out, const char* in, int len, const char* key) {
 int Base64Decode(char* out, int capacity, const char* text) {
   int n = 0;
   int values[4];
-  int filled = 0;    // characters of the current group, pads included
-  int pads = 0;      // pad characters of the current group
+  int filled = 0;      // characters of the current group, pads included
+  int pads = 0;        // pad characters of the current group
   bool ended = false;  // a padded group was completed: only skipped characters may follow
   for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
     int value = AlphabetValue(*p);
@@ -121,7 +123,7 @@ std::string BuildConfigFile(const std::string& inner_text, const char* key) {
 }
 
 bool EncodeConfigXml(std::string path, rapidxml::xml_document<char>& doc, std::string key) {
-  LocaleSwitch locale;
+  ScopedConfigLocale locale;
   std::string text;
   rapidxml::print(std::back_inserter(text), doc);
   std::string file = BuildConfigFile(text, key.c_str());

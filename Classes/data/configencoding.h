@@ -8,6 +8,16 @@
 // document. The game decodes it at start; tools/configtool writes it at build time.
 namespace config {
 
+// The configuration file is read and written under the same process locale: this switches to it
+// for its lifetime and back to "C" after.
+class ScopedConfigLocale {
+ public:
+  ScopedConfigLocale();
+  ~ScopedConfigLocale();
+  ScopedConfigLocale(const ScopedConfigLocale&) = delete;
+  ScopedConfigLocale& operator=(const ScopedConfigLocale&) = delete;
+};
+
 // The key shared by the writer and the reader: the build setting COVEN_CONFIG_KEY.
 extern const char* const kConfigKey;
 

@@ -145,8 +145,7 @@ void ReadNumbers(Reader* reader, Node* node, const char* pattern, int count, int
   }
 }
 
-void CheckRange(Reader* reader, int value, int low, int high, const char* name,
-                const char* where) {
+void CheckRange(Reader* reader, int value, int low, int high, const char* name, const char* where) {
   if (value < low || value > high) {
     reader->Fail("%s: \"%s\" %d out of range %d to %d", where, name, value, low, high);
   }
@@ -156,9 +155,9 @@ const char* const kPlainAIColumnNames[kPlainAIColumns] = {
     "id",      "force_value", "skill_value", "hp_revive", "hp_value",  "delta_1",
     "delta_2", "delta_3",     "energy",      "diamond",   "monster_id"};
 const char* const kWitchAIColumnNames[kWitchAIColumns] = {
-    "id",      "force_value", "skill_value", "hp_revive", "hp_value", "delta_1",  "delta_2",
-    "delta_3", "energy",      "diamond",     "witch_id",  "active_1", "active_2", "active_3",
-    "star"};
+    "id",       "force_value", "skill_value", "hp_revive", "hp_value",
+    "delta_1",  "delta_2",     "delta_3",     "energy",    "diamond",
+    "witch_id", "active_1",    "active_2",    "active_3",  "star"};
 const char* const kBoxColumnNames[kBoxColumns] = {"id", "diamond", "energy", "role", "skill"};
 
 void ReadTables(Reader* reader, Node* root) {
@@ -174,8 +173,8 @@ void ReadTables(Reader* reader, Node* root) {
                    });
   ReadWitchSection(reader, root, "ActiveSkill", "Witch1", "skill", kActiveSkillNum,
                    [&](int w, int id, Node* n, const char* where) {
-                     static const char* const kNames[kActiveTextNum] = {
-                         "skill_name", "desc1", "desc2", "desc3", "desc4"};
+                     static const char* const kNames[kActiveTextNum] = {"skill_name", "desc1",
+                                                                        "desc2", "desc3", "desc4"};
                      for (int t = 0; t < kActiveTextNum; ++t) {
                        ActiveSkill[w][id][t] = reader->Text(n, kNames[t], where);
                      }
@@ -187,8 +186,8 @@ void ReadTables(Reader* reader, Node* root) {
                    });
   ReadWitchSection(reader, root, "PassiveForceValue", "witch1", "skill", kPassiveSkillNum,
                    [&](int w, int id, Node* n, const char* where) {
-                     ReadNumbers(reader, n, "level_%d", kPassiveLevelNum,
-                                 PassiveForceValue[w][id], where);
+                     ReadNumbers(reader, n, "level_%d", kPassiveLevelNum, PassiveForceValue[w][id],
+                                 where);
                    });
   ReadWitchSection(reader, root, "Crit", "witch1", "level", kPassiveLevelNum,
                    [&](int w, int id, Node* n, const char* where) {
@@ -248,12 +247,12 @@ void CheckLevels(Reader* reader) {
     for (int r = 0; r < kBoxRows; ++r) box_rows += Box[r][0] == number;
     kinds += witch_rows + box_rows;
     if (kinds != 1) {
-      reader->Fail("level %d has %d rows in PlainAI, WitchAI and Box together, expected 1",
-                   number, kinds);
+      reader->Fail("level %d has %d rows in PlainAI, WitchAI and Box together, expected 1", number,
+                   kinds);
       return;
     }
     int type = MapType[number - 1][1];
-    bool type_matches = box_rows ? type == kMapTypeBox
+    bool type_matches = box_rows     ? type == kMapTypeBox
                         : witch_rows ? type == kMapTypeWitch
                                      : type != kMapTypeBox && type != kMapTypeWitch;
     if (!type_matches) {
@@ -264,7 +263,9 @@ void CheckLevels(Reader* reader) {
 
 }  // namespace
 
-const std::string& last_error() { return g_last_error; }
+const std::string& last_error() {
+  return g_last_error;
+}
 
 bool LoadConfigDocument(const char* text, size_t size) {
   ClearTables();

@@ -22,4 +22,7 @@ extern std::string MonsterInfo[kMonsterNum][2];
 extern bool box_unlock[kBoxRows];
 extern int TempForceValue;
 
+// Sets the text last_error() returns.
+void SetLastError(const std::string& message);
+
 }  // namespace config

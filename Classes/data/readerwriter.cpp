@@ -12,7 +12,9 @@ namespace {
 
 const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-engine::StoredSettings* Settings() { return engine::StoredSettings::SharedInstance(); }
+engine::StoredSettings* Settings() {
+  return engine::StoredSettings::SharedInstance();
+}
 
 }  // namespace
 
@@ -105,4 +107,6 @@ float ReaderWriter::LoadFloatFromXML(const std::string& key, float default_value
   return static_cast<float>(std::strtod(LoadStringFromXML(key, text).c_str(), nullptr));
 }
 
-void ReaderWriter::Flush() { Settings()->Flush(); }
+void ReaderWriter::Flush() {
+  Settings()->Flush();
+}

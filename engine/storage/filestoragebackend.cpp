@@ -1,11 +1,12 @@
 #include "engine/storage/filestoragebackend.h"
 
+#include "engine/base/log.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cinttypes>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -14,15 +15,6 @@ namespace {
 
 const char kHeader[] = "covenclash-settings 1";
 const char kEndPrefix[] = "end ";
-
-void StorageLog(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  std::fputs("[storage] ", stderr);
-  std::vfprintf(stderr, format, args);
-  std::fputc('\n', stderr);
-  va_end(args);
-}
 
 uint64_t Checksum(const std::string& text) {
   uint64_t hash = 14695981039346656037ull;  // FNV-1a, 64 bits
@@ -36,11 +28,20 @@ uint64_t Checksum(const std::string& text) {
 void AppendEscaped(const std::string& text, std::string* out) {
   for (char c : text) {
     switch (c) {
-      case '\\': *out += "\\\\"; break;
-      case '\t': *out += "\\t"; break;
-      case '\n': *out += "\\n"; break;
-      case '\r': *out += "\\r"; break;
-      default: *out += c;
+      case '\\':
+        *out += "\\\\";
+        break;
+      case '\t':
+        *out += "\\t";
+        break;
+      case '\n':
+        *out += "\\n";
+        break;
+      case '\r':
+        *out += "\\r";
+        break;
+      default:
+        *out += c;
     }
   }
 }
@@ -54,11 +55,20 @@ bool Unescape(const std::string& text, std::string* out) {
     }
     if (++i == text.size()) return false;
     switch (text[i]) {
-      case '\\': *out += '\\'; break;
-      case 't': *out += '\t'; break;
-      case 'n': *out += '\n'; break;
-      case 'r': *out += '\r'; break;
-      default: return false;
+      case '\\':
+        *out += '\\';
+        break;
+      case 't':
+        *out += '\t';
+        break;
+      case 'n':
+        *out += '\n';
+        break;
+      case 'r':
+        *out += '\r';
+        break;
+      default:
+        return false;
     }
   }
   return true;
@@ -102,7 +112,9 @@ void SyncDirectoryOf(const std::string& path) {
   ::close(fd);
 }
 
-bool FileExists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+bool FileExists(const std::string& path) {
+  return ::access(path.c_str(), F_OK) == 0;
+}
 
 }  // namespace
 
@@ -137,8 +149,8 @@ bool FileStorageBackend::Parse(const std::string& text, Values* values) {
   uint64_t checksum = 0;
   char tail = 0;
   if (end_line.compare(0, sizeof kEndPrefix - 1, kEndPrefix) != 0 ||
-      std::sscanf(end_line.c_str() + sizeof kEndPrefix - 1, "%zu %" SCNx64 "%c", &count,
-                  &checksum, &tail) != 2 ||
+      std::sscanf(end_line.c_str() + sizeof kEndPrefix - 1, "%zu %" SCNx64 "%c", &count, &checksum,
+                  &tail) != 2 ||
       checksum != Checksum(body)) {
     return false;
   }
@@ -173,33 +185,37 @@ bool FileStorageBackend::Load(Values* values) {
     std::string aside = path_ + ".bad";
     for (int n = 1; FileExists(aside) && n < 1000; ++n) aside = path_ + ".bad." + std::to_string(n);
     if (std::rename(path_.c_str(), aside.c_str()) == 0) {
-      StorageLog("settings file %s is damaged; moved aside to %s", path_.c_str(), aside.c_str());
+      Log(LogPriority::kWarn, "settings file %s is damaged; moved aside to %s", path_.c_str(),
+          aside.c_str());
     } else {
-      StorageLog("settings file %s is damaged and could not be moved aside: %s", path_.c_str(),
-                 std::strerror(errno));
+      Log(LogPriority::kWarn, "settings file %s is damaged and could not be moved aside: %s",
+          path_.c_str(), std::strerror(errno));
     }
   } else if (FileExists(path_)) {
     damaged = true;
-    StorageLog("settings file %s cannot be read: %s", path_.c_str(), std::strerror(errno));
+    Log(LogPriority::kWarn, "settings file %s cannot be read: %s", path_.c_str(),
+        std::strerror(errno));
   }
   std::string backup = path_ + ".bak";
   if (ReadWholeFile(backup, &text)) {
     if (Parse(text, values)) {
-      StorageLog("settings restored from the backup %s", backup.c_str());
+      Log(LogPriority::kWarn, "settings restored from the backup %s", backup.c_str());
       return true;
     }
     values->clear();
     damaged = true;
-    StorageLog("settings backup %s is damaged too", backup.c_str());
+    Log(LogPriority::kWarn, "settings backup %s is damaged too", backup.c_str());
   }
-  if (damaged) StorageLog("no usable settings in %s; starting from defaults", path_.c_str());
+  if (damaged)
+    Log(LogPriority::kWarn, "no usable settings in %s; starting from defaults", path_.c_str());
   return false;
 }
 
 bool FileStorageBackend::Save(const Values& values) {
   std::string temporary = path_ + ".tmp";
   if (!WriteAndSync(temporary, Serialize(values))) {
-    StorageLog("cannot write the settings to %s: %s", temporary.c_str(), std::strerror(errno));
+    Log(LogPriority::kWarn, "cannot write the settings to %s: %s", temporary.c_str(),
+        std::strerror(errno));
     ::unlink(temporary.c_str());
     return false;
   }
@@ -208,11 +224,12 @@ bool FileStorageBackend::Save(const Values& values) {
     std::string backup = path_ + ".bak";
     ::unlink(backup.c_str());
     if (::link(path_.c_str(), backup.c_str()) != 0) {
-      StorageLog("cannot keep %s as a backup: %s", path_.c_str(), std::strerror(errno));
+      Log(LogPriority::kWarn, "cannot keep %s as a backup: %s", path_.c_str(),
+          std::strerror(errno));
     }
   }
   if (std::rename(temporary.c_str(), path_.c_str()) != 0) {
-    StorageLog("cannot replace %s: %s", path_.c_str(), std::strerror(errno));
+    Log(LogPriority::kWarn, "cannot replace %s: %s", path_.c_str(), std::strerror(errno));
     ::unlink(temporary.c_str());
     return false;
   }

@@ -11,6 +11,7 @@ StoredSettings* StoredSettings::SharedInstance() {
 
 void StoredSettings::set_backend(std::unique_ptr<StorageBackend> backend) {
   backend_ = std::move(backend);
+  backend_set_ = backend_ != nullptr;
   values_.clear();
   loaded_ = false;
   dirty_ = false;

@@ -18,6 +18,8 @@ class StoredSettings {
   // from the new one on next use.
   void set_backend(std::unique_ptr<StorageBackend> backend);
   StorageBackend* backend();
+  // A backend was set (otherwise the memory-only one is used).
+  bool has_backend() const { return backend_set_; }
 
   std::string GetStringForKey(const std::string& key, const std::string& default_value);
   void SetStringForKey(const std::string& key, const std::string& value);
@@ -34,6 +36,7 @@ class StoredSettings {
 
   std::unique_ptr<StorageBackend> backend_;
   StorageBackend::Values values_;
+  bool backend_set_ = false;
   bool loaded_ = false;
   bool dirty_ = false;
 };

@@ -29,8 +29,8 @@ class ControlButtonTest : public ::testing::Test {
     button_->set_background_frame_for_state("n.png", ControlState::kNormal);
     button_->set_background_frame_for_state("h.png", ControlState::kHighlighted);
     button_->set_position(Point(100, 100));
-    for (ControlEvent event : {ControlEvent::kTouchDown, ControlEvent::kTouchUpInside,
-                               ControlEvent::kTouchUpOutside}) {
+    for (ControlEvent event :
+         {ControlEvent::kTouchDown, ControlEvent::kTouchUpInside, ControlEvent::kTouchUpOutside}) {
       button_->AddTarget(event, [this](Ref*, ControlEvent e) { events_.push_back(e); });
     }
     Scene* scene = Scene::create();

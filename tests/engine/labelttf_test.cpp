@@ -4,6 +4,7 @@
 
 #include "engine/platform/headless/harness.h"
 #include "engine/render/null/nullrenderer.h"
+#include "engine/resource/texture.h"
 #include "engine/scene/labelttf.h"
 
 namespace engine {
@@ -39,7 +40,12 @@ TEST(LabelTTFTest, TextureIsRemadeOnlyWhenTheTextOrItsLayoutChanges) {
       {"same text", [](LabelTTF* l) { l->set_string("12"); }, false},
       {"colour", [](LabelTTF* l) { l->set_color(Color3B(1, 2, 3)); }, false},
       {"opacity", [](LabelTTF* l) { l->set_opacity(9); }, false},
-      {"position and scale", [](LabelTTF* l) { l->set_position(5, 5); l->set_scale(2); }, false},
+      {"position and scale",
+       [](LabelTTF* l) {
+         l->set_position(5, 5);
+         l->set_scale(2);
+       },
+       false},
       {"same size", [](LabelTTF* l) { l->set_font_size(20); }, false},
       {"text", [](LabelTTF* l) { l->set_string("345"); }, true},
       {"font", [](LabelTTF* l) { l->set_font_name("font/b.ttf"); }, true},

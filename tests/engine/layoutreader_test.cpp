@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -127,6 +128,7 @@ class LayoutReaderTest : public ::testing::Test {
 };
 
 TEST_F(LayoutReaderTest, BuildsTheTreeBindsMembersAndCallsLoadedInnerFirst) {
+  std::filesystem::create_directories(COVEN_TEST_OUTPUT_DIR);
   const std::string path = std::string(COVEN_TEST_OUTPUT_DIR) + "/layout_test.ccbi";
   std::ofstream(path) << kLayout;
   Node* root = LayoutReader(library_.get()).ReadNodeGraphFromFile(path, &owner_);
@@ -152,8 +154,8 @@ TEST_F(LayoutReaderTest, BuildsTheTreeBindsMembersAndCallsLoadedInnerFirst) {
   EXPECT_EQ(atlas->string(), "12");
   EXPECT_EQ(atlas->start_char(), '0');
 
-  EXPECT_EQ(g_events, (std::vector<std::string>{"child loaded, children 3",
-                                                "main loaded, children 3"}));
+  EXPECT_EQ(g_events,
+            (std::vector<std::string>{"child loaded, children 3", "main loaded, children 3"}));
 }
 
 TEST_F(LayoutReaderTest, SelectorsBindToTheirOwnersAndUnknownNamesToNothing) {

@@ -98,17 +98,17 @@ TEST_F(MenuTest, ItemFiresWhenTheTouchThatBeganOnItEndsOnIt) {
 TEST_F(MenuTest, NothingFiresForDisabledHiddenOrInactiveParts) {
   struct Case {
     const char* name;
-    std::function<void(MenuTest*)> set;
+    std::function<void()> set;
   } cases[] = {
-      {"item disabled", [](MenuTest* t) { t->a_->set_enabled(false); }},
-      {"item hidden", [](MenuTest* t) { t->a_->set_visible(false); }},
-      {"menu disabled", [](MenuTest* t) { t->menu_->set_enabled(false); }},
-      {"menu hidden", [](MenuTest* t) { t->menu_->set_visible(false); }},
-      {"menu touches off", [](MenuTest* t) { t->menu_->set_touch_enabled(false); }},
+      {"item disabled", [this] { a_->set_enabled(false); }},
+      {"item hidden", [this] { a_->set_visible(false); }},
+      {"menu disabled", [this] { menu_->set_enabled(false); }},
+      {"menu hidden", [this] { menu_->set_visible(false); }},
+      {"menu touches off", [this] { menu_->set_touch_enabled(false); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    c.set(this);
+    c.set();
     harness_.Tap(100, 100);
     EXPECT_EQ(fired_, "");
     a_->set_enabled(true);
@@ -143,7 +143,9 @@ TEST_F(MenuTest, PressedItemShowsItsSelectedPicture) {
 TEST_F(MenuTest, ToggleChangesItsIndexBeforeItsCallback) {
   std::vector<unsigned> seen;
   MenuItemToggle* toggle = MenuItemToggle::create(
-      [&seen](Ref* sender) { seen.push_back(static_cast<MenuItemToggle*>(sender)->selected_index()); },
+      [&seen](Ref* sender) {
+        seen.push_back(static_cast<MenuItemToggle*>(sender)->selected_index());
+      },
       {MenuItemImage::create("n.png", "s.png"), MenuItemImage::create("s.png", "n.png"),
        MenuItemImage::create("d.png", "n.png")});
   toggle->set_position(Point(300, 300));

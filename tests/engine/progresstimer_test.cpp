@@ -54,10 +54,9 @@ TEST_F(ProgressTimerTest, RadialSweepsClockwiseFromTheTop) {
     bool reverse;
     float area, min_x, max_x;
   } cases[] = {
-      {0, false, 0, 1, 0},          {12.5f, false, 0.125f, 0.5f, 1},
-      {25, false, 0.25f, 0.5f, 1},  {50, false, 0.5f, 0.5f, 1},
-      {75, false, 0.75f, 0, 1},     {100, false, 1, 0, 1},
-      {25, true, 0.25f, 0, 0.5f},   {150, false, 1, 0, 1},
+      {0, false, 0, 1, 0},        {12.5f, false, 0.125f, 0.5f, 1}, {25, false, 0.25f, 0.5f, 1},
+      {50, false, 0.5f, 0.5f, 1}, {75, false, 0.75f, 0, 1},        {100, false, 1, 0, 1},
+      {25, true, 0.25f, 0, 0.5f}, {150, false, 1, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.percent);

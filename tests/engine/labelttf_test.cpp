@@ -6,6 +6,8 @@
 #include "engine/render/null/nullrenderer.h"
 #include "engine/resource/texture.h"
 #include "engine/scene/labelttf.h"
+#include "engine/scene/scene.h"
+#include "recordingrenderer.h"
 
 namespace engine {
 namespace {
@@ -60,6 +62,24 @@ TEST(LabelTTFTest, TextureIsRemadeOnlyWhenTheTextOrItsLayoutChanges) {
     c.change(label);
     EXPECT_EQ(label->texture() != before.get(), c.remade);
   }
+}
+
+TEST(LabelTTFTest, AnotherRendererDrawsItsOwnTextureOnce) {
+  HeadlessHarness harness;
+  LabelTTF* label = LabelTTF::create("made before the window", "font/a.ttf", 20);
+  RefPtr<Texture> first(label->texture());
+  Scene* scene = Scene::create();
+  scene->AddChild(label);
+  harness.RunScene(scene);
+  RecordingRenderer renderer;
+  harness.set_renderer(&renderer);
+  harness.Step();
+  Texture* second = label->texture();
+  EXPECT_NE(second, first.get());
+  harness.Step();
+  EXPECT_EQ(label->texture(), second);
+  ASSERT_EQ(renderer.quads.size(), 1u);
+  harness.set_renderer(nullptr);
 }
 
 }  // namespace

@@ -4,12 +4,13 @@
 
 namespace engine {
 
-// Opacity to 255.
+// Opacity from 0 to 255, whatever the opacity was before.
 class FadeIn : public FadeTo {
  public:
   static FadeIn* create(float duration);
   FadeIn* Clone() const override;
   FadeTo* Reverse() const override;
+  void StartWithTarget(Node* target) override;
 
  private:
   FadeIn() = default;

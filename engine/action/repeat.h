@@ -14,7 +14,6 @@ class Repeat : public ActionInterval {
   void StartWithTarget(Node* target) override;
   void Stop() override;
   void Update(float t) override;
-  bool IsDone() const override;
 
   FiniteTimeAction* inner_action() const { return inner_; }
 
@@ -24,7 +23,6 @@ class Repeat : public ActionInterval {
   FiniteTimeAction* inner_ = nullptr;
   unsigned times_ = 1;
   unsigned total_ = 0;  // runs completed
-  bool inner_running_ = false;
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// Turns to an angle (degrees, clockwise) the short way round.
+// Turns to an angle (degrees, clockwise) the short way round and ends on that angle.
 class RotateTo : public ActionInterval {
  public:
   static RotateTo* create(float duration, float angle);

@@ -29,7 +29,9 @@ class Sequence : public ActionInterval {
 
   std::vector<FiniteTimeAction*> actions_;
   std::vector<float> starts_;  // start time of each action
-  int current_ = -1;           // the action that has started and not yet finished
+  int current_ = -1;             // the action started last
+  bool current_finished_ = false;  // it was shown at its end
+  bool current_stopped_ = false;   // it was stopped
 };
 
 }  // namespace engine

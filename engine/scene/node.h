@@ -217,7 +217,6 @@ class Node : public Ref {
   bool running_ = false;
   bool actions_paused_ = false;
   bool timers_paused_ = false;
-  bool update_scheduled_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/action/easein.h"
+
+#include <cmath>
+
+#include "engine/action/easeout.h"
+
+namespace engine {
+
+EaseIn* EaseIn::create(ActionInterval* action, float rate) {
+  EaseIn* ease = new EaseIn();
+  if (!ease->InitWithAction(action, rate)) {
+    delete ease;
+    return nullptr;
+  }
+  ease->Autorelease();
+  return ease;
+}
+
+EaseIn* EaseIn::Clone() const { return create(inner_->Clone(), rate_); }
+
+ActionEase* EaseIn::Reverse() const {
+  ActionInterval* r = inner_->Reverse();
+  return r ? EaseOut::create(r, rate_) : nullptr;
+}
+
+float EaseIn::Ease(float t) const {
+  return std::pow(t, rate_);
+}
+
+}  // namespace engine

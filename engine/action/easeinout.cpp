@@ -1,0 +1,30 @@
+#include "engine/action/easeinout.h"
+
+#include <cmath>
+
+namespace engine {
+
+EaseInOut* EaseInOut::create(ActionInterval* action, float rate) {
+  EaseInOut* ease = new EaseInOut();
+  if (!ease->InitWithAction(action, rate)) {
+    delete ease;
+    return nullptr;
+  }
+  ease->Autorelease();
+  return ease;
+}
+
+EaseInOut* EaseInOut::Clone() const { return create(inner_->Clone(), rate_); }
+
+ActionEase* EaseInOut::Reverse() const {
+  ActionInterval* r = inner_->Reverse();
+  return r ? EaseInOut::create(r, rate_) : nullptr;
+}
+
+float EaseInOut::Ease(float t) const {
+  t *= 2;
+  if (t < 1) return 0.5f * std::pow(t, rate_);
+  return 1 - 0.5f * std::pow(2 - t, rate_);
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/action/easeout.h"
+
+#include <cmath>
+
+#include "engine/action/easein.h"
+
+namespace engine {
+
+EaseOut* EaseOut::create(ActionInterval* action, float rate) {
+  EaseOut* ease = new EaseOut();
+  if (!ease->InitWithAction(action, rate)) {
+    delete ease;
+    return nullptr;
+  }
+  ease->Autorelease();
+  return ease;
+}
+
+EaseOut* EaseOut::Clone() const { return create(inner_->Clone(), rate_); }
+
+ActionEase* EaseOut::Reverse() const {
+  ActionInterval* r = inner_->Reverse();
+  return r ? EaseIn::create(r, rate_) : nullptr;
+}
+
+float EaseOut::Ease(float t) const {
+  return std::pow(t, 1 / rate_);
+}
+
+}  // namespace engine

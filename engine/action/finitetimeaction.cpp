@@ -1,0 +1,10 @@
+#include "engine/action/finitetimeaction.h"
+
+namespace engine {
+
+FiniteTimeAction* FiniteTimeAction::Reverse() const {
+  Action::Reverse();
+  return nullptr;
+}
+
+}  // namespace engine

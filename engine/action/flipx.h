@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/action/actioninstant.h"
+
+namespace engine {
+
+// Sets the horizontal flip of a Sprite target (a soft assertion for other nodes).
+class FlipX : public ActionInstant {
+ public:
+  static FlipX* create(bool flip);
+  FlipX* Clone() const override;
+  FlipX* Reverse() const override;
+  void Update(float t) override;
+
+ private:
+  FlipX() = default;
+  bool flip_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/action/sequence.h"
+
+#include <algorithm>
+
+#include "engine/action/actiontiming.h"
+#include "engine/base/log.h"
+
+namespace engine {
+
+Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
+  return create(std::vector<FiniteTimeAction*>(actions));
+}
+
+Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
+  Sequence* action = new Sequence();
+  if (!action->InitWithActions(actions)) {
+    delete action;
+    return nullptr;
+  }
+  action->Autorelease();
+  return action;
+}
+
+bool Sequence::InitWithActions(const std::vector<FiniteTimeAction*>& actions) {
+  float total = 0;
+  for (FiniteTimeAction* a : actions) {
+    if (a == nullptr) {
+      Log(LogPriority::kError, "Sequence: an action is null");
+      COVEN_ASSERT(false);
+      return false;
+    }
+  }
+  for (FiniteTimeAction* a : actions) {
+    a->Retain();
+    actions_.push_back(a);
+    starts_.push_back(total);
+    total += a->duration();
+  }
+  InitWithDuration(total);
+  return true;
+}
+
+Sequence::~Sequence() {
+  for (FiniteTimeAction* a : actions_) a->Release();
+}
+
+Sequence* Sequence::Clone() const {
+  std::vector<FiniteTimeAction*> copies;
+  for (FiniteTimeAction* a : actions_) copies.push_back(a->Clone());
+  return create(copies);
+}
+
+Sequence* Sequence::Reverse() const {
+  std::vector<FiniteTimeAction*> reversed;
+  for (auto it = actions_.rbegin(); it != actions_.rend(); ++it) {
+    FiniteTimeAction* r = (*it)->Reverse();
+    if (r == nullptr) return nullptr;
+    reversed.push_back(r);
+  }
+  return create(reversed);
+}
+
+void Sequence::StartWithTarget(Node* target) {
+  ActionInterval::StartWithTarget(target);
+  current_ = -1;
+  current_finished_ = false;
+}
+
+void Sequence::Stop() {
+  if (current_ >= 0 && !current_stopped_) actions_[static_cast<size_t>(current_)]->Stop();
+  current_ = -1;
+  ActionInterval::Stop();
+}
+
+void Sequence::Update(float t) {
+  if (actions_.empty() || target_ == nullptr) return;
+  double now = t >= 1 ? duration_ : static_cast<double>(t) * duration_;
+  const int last = static_cast<int>(actions_.size()) - 1;
+  Node* target = target_;
+  if (current_ < 0) {
+    current_ = 0;
+    current_finished_ = false;
+    current_stopped_ = false;
+    actions_[0]->StartWithTarget(target);
+  }
+  // Finish every action whose end has been reached and start the next, so instant actions run
+  // in the frame they are reached and each finished action shows its exact end state.
+  while (true) {
+    FiniteTimeAction* a = actions_[static_cast<size_t>(current_)];
+    double start = starts_[static_cast<size_t>(current_)];
+    double end = start + a->duration();
+    bool reached_end = now + kActionTimeEpsilon >= end;
+    if (reached_end && current_ < last) {
+      if (!current_finished_) a->Update(1);
+      if (target_ == nullptr) return;  // the call stopped this sequence
+      current_stopped_ = true;
+      a->Stop();
+      ++current_;
+      current_finished_ = false;
+      current_stopped_ = false;
+      actions_[static_cast<size_t>(current_)]->StartWithTarget(target);
+      continue;
+    }
+    if (reached_end) {
+      if (!current_finished_) {
+        current_finished_ = true;
+        a->Update(1);
+      }
+    } else {
+      double d = a->duration();
+      a->Update(static_cast<float>(std::clamp((now - start) / d, 0.0, 1.0)));
+    }
+    return;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#include "engine/core/application.h"
+
+#include "engine/base/log.h"
+
+namespace engine {
+
+namespace {
+Application* shared_application = nullptr;
+}  // namespace
+
+Application::Application() {
+  COVEN_ASSERT(shared_application == nullptr);
+  shared_application = this;
+}
+
+Application::~Application() {
+  if (shared_application == this) shared_application = nullptr;
+}
+
+Application* Application::SharedApplication() { return shared_application; }
+
+}  // namespace engine

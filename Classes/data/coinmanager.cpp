@@ -1,0 +1,48 @@
+#include "data/coinmanager.h"
+
+#include "data/datachecker.h"
+#include "data/datamanager.h"
+#include "data/readerwriter.h"
+#include "data/storedkeys.h"
+#include "engine/core/notificationcenter.h"
+
+namespace datamanager {
+
+std::pair<int, int> CoinManager::coin_num_;
+
+void CoinManager::DoInit() {
+  coin_num_.first = ReaderWriter::LoadIntegerFromXML(kCoinKey, 0);
+  coin_num_.second = coin_num_.first - 1;
+}
+
+int CoinManager::GetCoinNum() {
+  DataChecker::CheckPair(coin_num_);
+  return coin_num_.first;
+}
+
+void CoinManager::AddCoinNum(int n) {
+  DataChecker::CheckPair(coin_num_);
+  coin_num_.first += n;
+  coin_num_.second += n;
+  SaveCurCoinNumber();
+}
+
+void CoinManager::SubCoinNum(int n) {
+  DataChecker::CheckPair(coin_num_);
+  coin_num_.first -= n;
+  coin_num_.second -= n;
+  SaveCurCoinNumber();
+}
+
+void CoinManager::SaveCoinNum(int n) {
+  AddCoinNum(n - GetCoinNum());
+}
+
+void CoinManager::SaveCurCoinNumber() {
+  ReaderWriter::SaveIntegerToXML(kCoinKey, coin_num_.first);
+  ReaderWriter::SaveIntegerToXML(kDMTotalKey, get_check_num());
+  engine::NotificationCenter::SharedInstance()->PostNotification("kDiamondChangeName");
+  ReaderWriter::Flush();
+}
+
+}  // namespace datamanager

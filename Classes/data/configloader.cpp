@@ -1,0 +1,345 @@
+// Reading the configuration document into the tables, refusing any document that does not fill
+// them completely and within their shapes.
+#include <rapidxml/rapidxml.hpp>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "data/configencoding.h"
+#include "data/configtables.h"
+#include "data/textnumber.h"
+
+namespace config {
+namespace {
+
+using Node = rapidxml::xml_node<char>;
+
+std::string g_last_error;
+
+class Reader {
+ public:
+  bool failed() const { return failed_; }
+
+  bool Fail(const char* format, ...) {
+    if (failed_) return false;
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    g_last_error = std::string("configuration fault: ") + text;
+    failed_ = true;
+    return false;
+  }
+
+  Node* Child(Node* parent, const char* name, const char* where) {
+    Node* child = parent->first_node(name);
+    if (!child) Fail("%s: element \"%s\" missing", where, name);
+    return child;
+  }
+
+  const char* Text(Node* node, const char* name, const char* where) {
+    rapidxml::xml_attribute<char>* attribute = node->first_attribute(name);
+    if (!attribute) {
+      Fail("%s: attribute \"%s\" missing", where, name);
+      return "";
+    }
+    return attribute->value();
+  }
+
+  // Numbers read as the C library's integer conversion does: leading digits, 0 when none.
+  int Number(Node* node, const char* name, const char* where) {
+    return data::ParseLeadingInt(Text(node, name, where));
+  }
+
+  // An "id" attribute of 1..limit, returned 0-based; -1 after a fault.
+  int Id(Node* node, int limit, const char* where) {
+    int id = Number(node, "id", where);
+    if (failed_) return -1;
+    if (id < 1 || id > limit) {
+      Fail("%s: id %d out of range 1 to %d", where, id, limit);
+      return -1;
+    }
+    return id - 1;
+  }
+
+ private:
+  bool failed_ = false;
+};
+
+// Elements of a list: the first child called first_name and every element sibling after it.
+std::vector<Node*> ListFrom(Node* first) {
+  std::vector<Node*> list;
+  for (Node* node = first; node; node = node->next_sibling()) {
+    if (node->type() == rapidxml::node_element) list.push_back(node);
+  }
+  return list;
+}
+
+// A per-witch section: one element per witch, each holding one entry per skill or level.
+// fill(witch, entry_index, entry) reads one entry whose "id" was already checked.
+template <typename Fill>
+void ReadWitchSection(Reader* reader, Node* root, const char* section, const char* first_witch,
+                      const char* entry_name, int entry_count, Fill fill) {
+  Node* node = reader->Child(root, section, "document");
+  if (!node) return;
+  Node* first = reader->Child(node, first_witch, section);
+  if (!first) return;
+  std::vector<Node*> witches = ListFrom(first);
+  if (static_cast<int>(witches.size()) != kWitchNum) {
+    reader->Fail("%s: %d witches, expected %d", section, static_cast<int>(witches.size()),
+                 kWitchNum);
+    return;
+  }
+  char where[128];
+  for (int w = 0; w < kWitchNum && !reader->failed(); ++w) {
+    std::snprintf(where, sizeof where, "%s witch %d", section, w + 1);
+    Node* first_entry = reader->Child(witches[w], entry_name, where);
+    if (!first_entry) return;
+    std::vector<Node*> entries = ListFrom(first_entry);
+    std::vector<bool> seen(entry_count, false);
+    for (size_t e = 0; e < entries.size() && !reader->failed(); ++e) {
+      std::snprintf(where, sizeof where, "%s witch %d entry %d", section, w + 1,
+                    static_cast<int>(e + 1));
+      int id = reader->Id(entries[e], entry_count, where);
+      if (id < 0) return;
+      seen[id] = true;
+      fill(w, id, entries[e], where);
+    }
+    for (int id = 0; id < entry_count && !reader->failed(); ++id) {
+      if (!seen[id]) reader->Fail("%s witch %d: no entry with id %d", section, w + 1, id + 1);
+    }
+  }
+}
+
+// A row section: the first "level" child (or first_name) and every element after it, exactly
+// `rows` of them. fill(row, node, where) reads one row.
+template <typename Fill>
+void ReadRows(Reader* reader, Node* root, const char* section, const char* first_name, int rows,
+              Fill fill) {
+  Node* node = reader->Child(root, section, "document");
+  if (!node) return;
+  Node* first = reader->Child(node, first_name, section);
+  if (!first) return;
+  std::vector<Node*> list = ListFrom(first);
+  if (static_cast<int>(list.size()) != rows) {
+    reader->Fail("%s: %d rows, expected %d", section, static_cast<int>(list.size()), rows);
+    return;
+  }
+  char where[128];
+  for (int r = 0; r < rows && !reader->failed(); ++r) {
+    std::snprintf(where, sizeof where, "%s row %d", section, r + 1);
+    fill(r, list[r], where);
+  }
+}
+
+void ReadNumbers(Reader* reader, Node* node, const char* pattern, int count, int* out,
+                 const char* where) {
+  char name[32];
+  for (int i = 0; i < count; ++i) {
+    std::snprintf(name, sizeof name, pattern, i + 1);
+    out[i] = reader->Number(node, name, where);
+  }
+}
+
+void CheckRange(Reader* reader, int value, int low, int high, const char* name, const char* where) {
+  if (value < low || value > high) {
+    reader->Fail("%s: \"%s\" %d out of range %d to %d", where, name, value, low, high);
+  }
+}
+
+const char* const kPlainAIColumnNames[kPlainAIColumns] = {
+    "id",      "force_value", "skill_value", "hp_revive", "hp_value",  "delta_1",
+    "delta_2", "delta_3",     "energy",      "diamond",   "monster_id"};
+const char* const kWitchAIColumnNames[kWitchAIColumns] = {
+    "id",       "force_value", "skill_value", "hp_revive", "hp_value",
+    "delta_1",  "delta_2",     "delta_3",     "energy",    "diamond",
+    "witch_id", "active_1",    "active_2",    "active_3",  "star"};
+const char* const kBoxColumnNames[kBoxColumns] = {"id", "diamond", "energy", "role", "skill"};
+
+void ReadTables(Reader* reader, Node* root) {
+  ReadWitchSection(reader, root, "ActiveUpgradeCost", "witch1", "skill", kActiveSkillNum,
+                   [&](int w, int id, Node* n, const char* where) {
+                     ReadNumbers(reader, n, "upgrade_%d", kActiveLevelNum - 1,
+                                 ActiveUpgradeCost[w][id], where);
+                   });
+  ReadWitchSection(reader, root, "ActiveForceValue", "witch1", "skill", kActiveSkillNum,
+                   [&](int w, int id, Node* n, const char* where) {
+                     ReadNumbers(reader, n, "level_%d", kActiveLevelNum, ActiveForceValue[w][id],
+                                 where);
+                   });
+  ReadWitchSection(reader, root, "ActiveSkill", "Witch1", "skill", kActiveSkillNum,
+                   [&](int w, int id, Node* n, const char* where) {
+                     static const char* const kNames[kActiveTextNum] = {"skill_name", "desc1",
+                                                                        "desc2", "desc3", "desc4"};
+                     for (int t = 0; t < kActiveTextNum; ++t) {
+                       ActiveSkill[w][id][t] = reader->Text(n, kNames[t], where);
+                     }
+                   });
+  ReadWitchSection(reader, root, "PassiveUpgradeCost", "witch1", "skill", kPassiveSkillNum,
+                   [&](int w, int id, Node* n, const char* where) {
+                     ReadNumbers(reader, n, "upgrade_%d", kPassiveLevelNum - 1,
+                                 PassiveUpgradeCost[w][id], where);
+                   });
+  ReadWitchSection(reader, root, "PassiveForceValue", "witch1", "skill", kPassiveSkillNum,
+                   [&](int w, int id, Node* n, const char* where) {
+                     ReadNumbers(reader, n, "level_%d", kPassiveLevelNum, PassiveForceValue[w][id],
+                                 where);
+                   });
+  ReadWitchSection(reader, root, "Crit", "witch1", "level", kPassiveLevelNum,
+                   [&](int w, int id, Node* n, const char* where) {
+                     CritCost[w][id] = reader->Number(n, "value", where);
+                   });
+  ReadWitchSection(reader, root, "Hide", "witch1", "level", kPassiveLevelNum,
+                   [&](int w, int id, Node* n, const char* where) {
+                     HideCost[w][id] = reader->Number(n, "value", where);
+                   });
+  ReadRows(reader, root, "PlainAI", "level", kPlainAIRows, [&](int r, Node* n, const char* where) {
+    for (int c = 0; c < kPlainAIColumns; ++c) {
+      PlainAI[r][c] = reader->Number(n, kPlainAIColumnNames[c], where);
+    }
+    CheckRange(reader, PlainAI[r][0], 1, kLevelNum, "id", where);
+    CheckRange(reader, PlainAI[r][10], 1, kMonsterNum, "monster_id", where);
+  });
+  ReadRows(reader, root, "Box", "level", kBoxRows, [&](int r, Node* n, const char* where) {
+    for (int c = 0; c < kBoxColumns; ++c) Box[r][c] = reader->Number(n, kBoxColumnNames[c], where);
+    CheckRange(reader, Box[r][0], 1, kLevelNum, "id", where);
+    CheckRange(reader, Box[r][3], 1, kWitchNum, "role", where);
+    CheckRange(reader, Box[r][4], 1, kActiveSkillNum, "skill", where);
+  });
+  ReadRows(reader, root, "WitchAI", "level", kWitchAIRows, [&](int r, Node* n, const char* where) {
+    for (int c = 0; c < kWitchAIColumns; ++c) {
+      WitchAI[r][c] = reader->Number(n, kWitchAIColumnNames[c], where);
+    }
+    CheckRange(reader, WitchAI[r][0], 1, kLevelNum, "id", where);
+    CheckRange(reader, WitchAI[r][10], 2, kWitchNum, "witch_id", where);
+    for (int c = 11; c <= 13; ++c) {
+      CheckRange(reader, WitchAI[r][c], 1, kActiveLevelNum, kWitchAIColumnNames[c], where);
+    }
+  });
+  ReadRows(reader, root, "Map", "level", kMapRows, [&](int r, Node* n, const char* where) {
+    MapType[r][0] = reader->Number(n, "id", where);
+    MapType[r][1] = reader->Number(n, "level_type", where);
+  });
+  std::vector<bool> monster_seen(kMonsterNum, false);
+  ReadRows(reader, root, "Monster", "type", kMonsterNum, [&](int, Node* n, const char* where) {
+    int id = reader->Id(n, kMonsterNum, where);
+    if (id < 0) return;
+    if (monster_seen[id]) reader->Fail("%s: monster id %d appears twice", where, id + 1);
+    monster_seen[id] = true;
+    MonsterInfo[id][0] = reader->Text(n, "name", where);
+    MonsterInfo[id][1] = reader->Text(n, "pic", where);
+  });
+}
+
+// Every level is exactly one of a plain level, a witch level or a chest, and the map shows it as
+// that kind.
+void CheckLevels(Reader* reader) {
+  for (int number = 1; number <= kLevelNum && !reader->failed(); ++number) {
+    int kinds = 0;
+    for (int r = 0; r < kPlainAIRows; ++r) kinds += PlainAI[r][0] == number;
+    int witch_rows = 0;
+    for (int r = 0; r < kWitchAIRows; ++r) witch_rows += WitchAI[r][0] == number;
+    int box_rows = 0;
+    for (int r = 0; r < kBoxRows; ++r) box_rows += Box[r][0] == number;
+    kinds += witch_rows + box_rows;
+    if (kinds != 1) {
+      reader->Fail("level %d has %d rows in PlainAI, WitchAI and Box together, expected 1", number,
+                   kinds);
+      return;
+    }
+    int type = MapType[number - 1][1];
+    bool type_matches = box_rows     ? type == kMapTypeBox
+                        : witch_rows ? type == kMapTypeWitch
+                                     : type != kMapTypeBox && type != kMapTypeWitch;
+    if (!type_matches) {
+      reader->Fail("Map row %d: level_type %d does not match the level's kind", number, type);
+    }
+  }
+}
+
+}  // namespace
+
+const std::string& last_error() {
+  return g_last_error;
+}
+void SetLastError(const std::string& message) {
+  g_last_error = message;
+}
+
+bool LoadConfigDocument(const char* text, size_t size) {
+  ClearTables();
+  g_last_error.clear();
+  if (size >= static_cast<size_t>(kDecodeBufferSize)) {
+    g_last_error = "configuration fault: the decoded document is larger than 1 MiB";
+    return false;
+  }
+  std::vector<char> buffer(text, text + size);
+  buffer.push_back('\0');
+  if (std::memchr(text, '\0', size)) {
+    g_last_error = "configuration fault: the decoded document is not text (wrong key?)";
+    return false;
+  }
+  rapidxml::xml_document<char> doc;
+  try {
+    doc.parse<0>(buffer.data());
+  } catch (const rapidxml::parse_error& error) {
+    g_last_error = std::string("configuration fault: the decoded document is not XML (") +
+                   error.what() + "; wrong key?)";
+    return false;
+  }
+  Reader reader;
+  Node* root = reader.Child(&doc, "xml", "document");
+  if (root) ReadTables(&reader, root);
+  if (!reader.failed()) CheckLevels(&reader);
+  if (reader.failed()) {
+    ClearTables();
+    return false;
+  }
+  return true;
+}
+
+bool DecodeConfigFile(const char* data, size_t size, const char* key, std::string* inner) {
+  inner->clear();
+  g_last_error.clear();
+  std::vector<char> buffer(data, data + size);
+  buffer.push_back('\0');
+  rapidxml::xml_document<char> doc;
+  try {
+    doc.parse<0>(buffer.data());
+  } catch (const rapidxml::parse_error& error) {
+    g_last_error = std::string("configuration fault: the file is not XML (") + error.what() + ")";
+    return false;
+  }
+  Node* root = doc.first_node("xml");
+  Node* value = root ? root->first_node("Value") : nullptr;
+  rapidxml::xml_attribute<char>* val = value ? value->first_attribute("Val") : nullptr;
+  if (!val) {
+    g_last_error = "configuration fault: the file has no element xml/Value with attribute Val";
+    return false;
+  }
+  std::vector<char> decoded(kDecodeBufferSize, '\0');
+  int n = Base64Decode(decoded.data(), kDecodeBufferSize - 1, val->value(), key);
+  if (n == kBase64TooLong) {
+    g_last_error = "configuration fault: the decoded document is larger than 1 MiB";
+    return false;
+  }
+  if (n < 0) {
+    g_last_error = "configuration fault: the attribute Val is not valid Base64";
+    return false;
+  }
+  inner->assign(decoded.data(), n);
+  return true;
+}
+
+bool LoadConfigFile(const char* data, size_t size, const char* key) {
+  ClearTables();
+  std::string inner;
+  if (!DecodeConfigFile(data, size, key, &inner)) return false;
+  return LoadConfigDocument(inner.data(), inner.size());
+}
+
+}  // namespace config

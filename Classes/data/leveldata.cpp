@@ -1,0 +1,17 @@
+#include "data/leveldata.h"
+
+namespace datamanager {
+
+int CLevelData::m_snCurSelectLevel = -1;
+int CLevelData::m_nRemainingTime = 600;
+engine::Point CLevelData::m_sMaxLevelPos;
+bool CLevelData::m_bIsGoNextLevel = false;
+
+void CLevelData::Reset() {
+  m_snCurSelectLevel = -1;
+  m_nRemainingTime = 600;
+  m_sMaxLevelPos = engine::Point();
+  m_bIsGoNextLevel = false;
+}
+
+}  // namespace datamanager

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace datamanager {
+
+// The generated player name.
+class UserManager {
+ public:
+  // Loads the name; makes and stores a new one when there is none yet.
+  static void DoInit();
+  static std::string GetTheUserName() { return user_name_; }
+
+  static std::string user_name_;
+};
+
+}  // namespace datamanager

@@ -1,0 +1,200 @@
+#ifndef COVEN_GAMEPAGE_PROPLAYER_PROPLAYER_H_
+#define COVEN_GAMEPAGE_PROPLAYER_PROPLAYER_H_
+
+#include <functional>
+#include <tuple>
+#include <utility>
+
+#include "engine/base/point.h"
+#include "engine/scene/layer.h"
+#include "gamepage/proplayer/handcuffinfo.h"
+
+class Prop;
+class PropHandler;
+class ProgressLayer;
+class ThreeSection;
+class Witch;
+
+namespace engine {
+class Node;
+class Sprite;
+class SpriteBatch;
+}  // namespace engine
+
+// The six-by-six board both sides play on. It builds and fills the board, runs the rules of a
+// move (swap, line search, removal, refill, chains, swap back, key click), finds possible swaps
+// and reshuffles a board without one. The sides derive from it and fill in its hooks; the chain
+// of a move runs as actions on this layer, so pausing its actions holds a move where it is.
+class PropLayer : public engine::Layer {
+ public:
+  using Cell = std::pair<int, int>;
+
+  static constexpr int kSize = 6;
+  static constexpr int kBackgroundTag = 10010;
+  static constexpr int kFrameOverlayTag = 10000;
+
+  struct PropLayerInfo {
+    PropLayerInfo(int seed = 0, Witch* witch = nullptr, Witch* oppo_witch = nullptr)
+        : seed(seed), witch(witch), oppo_witch(oppo_witch) {}
+    int seed;
+    Witch* witch;
+    Witch* oppo_witch;
+  };
+
+  ~PropLayer() override;
+
+  virtual bool init(const PropLayerInfo& info);
+  virtual float GetScaleFactor() const = 0;
+  // One book, bottle or knife of the given strength landed on this side.
+  virtual void AddSkillValue(bool strong) = 0;
+  virtual void AddHPValue(bool strong) = 0;
+  virtual void RunHideAnimation() = 0;
+  virtual void RunBloodAnimation();
+  virtual void SubHPValue(bool strong) = 0;
+  virtual void LockPropWithInfo(HandCuffInfo* info);
+  virtual void Pause();
+  virtual void Resume();
+  virtual void displayVersusHurt() {}
+  virtual void AddSandProg(int n) { (void)n; }
+  virtual void displaySkillHurt(int n) { (void)n; }
+  virtual void setKnifeNum(int n) { knife_num_ = n; }
+  virtual void InitCenterPositions() = 0;
+  // An elimination is about to run.
+  virtual void ReadyPlayEffect() {}
+  virtual void ClickKey(const Cell& cell);
+  // A swap or a key click starts.
+  virtual void ReadyForSwap() {}
+  // The board came to rest with a possible move.
+  virtual void HasNoThreeButHasSolve() {}
+  virtual void GetValidArrange(int (*kinds)[kSize]);
+  virtual void MoveTogether();
+  // Knives were removed.
+  virtual void addCritAndHideList() {}
+  // The n-th follow-up elimination of a move.
+  virtual void Combo(int n) = 0;
+  virtual void AddPropLayer();
+
+  // The rules of a move.
+  void DoSwap(int x1, int y1, int x2, int y2);
+  void SwapBack();
+  void ReceiveTouch();
+  void DealConnect();
+  void MoveTogetherAndRedealConnect();
+  void ResetValues();
+  bool IsEqual(const Cell& a, const Cell& b) const;
+  bool IsMovable(const Cell& cell) const;
+  Cell ExpandHorizontal(int x, int y) const;
+  Cell ExpandVertical(int x, int y) const;
+  // (column, first row, last row) of the first crossing vertical line of three or more.
+  std::tuple<int, int, int> GetVerticalCross(int from_x, int to_x, int y) const;
+  // (row, first column, last column) of the first crossing horizontal line of three or more.
+  std::tuple<int, int, int> GetHorizontalCross(int from_y, int to_y, int x) const;
+  void JudgeHorizontalForDisappear(int x, int y);
+  void JudgeVerticalForDisappear(int x, int y);
+  void DealHorizontalProp(int x, int y);
+  void DealVerticalProp(int x, int y);
+
+  // The move finder and the reshuffle.
+  bool IsHasResult();
+  void DoWhenNoSolve();
+
+  // Services for the sides.
+  void AddSkillValue(int n);
+  void AddHPValue(int n);
+  void SubHPValue(int n);
+  float GetHPPercent() const;
+  engine::Point GetHPPosition() const;
+  engine::Point GetThreeSectionCenter() const;
+  void GetLockInfo(HandCuffInfo* info);
+  void HideAllProps();
+  void PauseWithOutHideProps();
+  // The end-of-battle burst over the middle of the board, on the board's parent.
+  void RunExplosion();
+  int get_diff_kind_of(int a, int b) const;
+
+  void set_is_end_game(bool b);
+  bool is_end_game() const { return is_end_game_; }
+  void set_touch_able(bool b);
+  bool touch_able() const { return touch_able_; }
+  bool is_settled() const { return is_settled_; }
+  bool has_special() const { return has_special_; }
+  int combo_count() const { return combo_count_; }
+  void set_combo_enabled(bool enabled) { combo_enabled_ = enabled; }
+  Cell tip_from() const { return tip_from_; }
+  Cell tip_to() const { return tip_to_; }
+  const Cell* tip_cells() const { return tip_cells_; }
+  Prop* prop_at(int x, int y) const { return props_[x][y]; }
+  bool is_marked(int x, int y) const { return disappear_flags_[x][y]; }
+  void set_marked(int x, int y, bool marked) { disappear_flags_[x][y] = marked; }
+  engine::Point center_position(int x, int y) const { return center_positions_[x][y]; }
+  engine::Node* wood_rect() const { return wood_rect_; }
+  engine::Sprite* cell_bg() const { return cell_bg_; }
+  engine::SpriteBatch* prop_batch() const { return prop_batch_; }
+  void set_hp_progress(ProgressLayer* bar) { hp_progress_ = bar; }
+  // Takes one reference to the handler and gives back the one it held.
+  void set_prop_handler(PropHandler* handler);
+  void set_three_section(ThreeSection* section) { three_section_ = section; }
+  int knife_num() const { return knife_num_; }
+  int strong_knife_num() const { return strong_knife_num_; }
+  bool is_last_knife_strong() const { return is_last_knife_strong_; }
+  int removed_num() const { return removed_num_; }
+  void set_removed_num(int n) { removed_num_ = n; }
+  int knife_elimination_num() const { return knife_elimination_num_; }
+  const PropLayerInfo& layer_info() const { return layer_info_; }
+  PropLayer* oppo_layer() const { return oppo_layer_; }
+  void set_oppo_layer(PropLayer* layer) { oppo_layer_ = layer; }
+
+ protected:
+  PropLayer() = default;
+
+  using engine::Layer::init;
+
+  // Gravity and refill: each column is compacted downwards and its removed props fall in again
+  // from above as the kinds `next_kind` gives for that column, columns left to right, within a
+  // column bottom to top.
+  void MoveTogetherWith(const std::function<int(int column)>& next_kind);
+  // Hands the prop in (x, y) and its cell centre to the effect handler.
+  void StartEffect(int x, int y);
+  bool AnyMarked() const;
+  // Whether a marked cell holds a prop of `kind` (any kind for kNotSet).
+  bool AnyMarkedOfKind(int kind) const;
+  void ShowAllProps();
+  // The one algorithm behind DealHorizontalProp and DealVerticalProp; `horizontal` picks the
+  // axis along which the line runs.
+  void DealLineProp(int x, int y, bool horizontal);
+
+  bool is_end_game_ = false;
+  bool touch_able_ = true;
+  Cell tip_from_{2, 0};
+  Cell tip_to_{3, 0};
+  bool disappear_flags_[kSize][kSize] = {};
+  engine::Point center_positions_[kSize + 1][kSize + 1];
+  Prop* props_[kSize][kSize] = {};
+  engine::Layer* wood_rect_ = nullptr;
+  engine::Sprite* cell_bg_ = nullptr;
+  engine::SpriteBatch* prop_batch_ = nullptr;
+  ProgressLayer* hp_progress_ = nullptr;
+  PropHandler* prop_handler_ = nullptr;
+  ThreeSection* three_section_ = nullptr;
+  engine::Node* skill_layer_ = nullptr;
+  int bottle_num_ = 0;
+  int knife_num_ = 0;
+  bool is_last_knife_strong_ = false;
+  int removed_num_ = 0;
+  int strong_knife_num_ = 0;
+  bool is_crit_ = false;
+  bool is_hide_ = false;
+  bool is_settled_ = true;
+  bool has_special_ = false;
+  int combo_count_ = 0;
+  int knife_elimination_num_ = 0;
+  Cell swap_from_{0, 0};
+  Cell swap_to_{0, 0};
+  Cell tip_cells_[3] = {{0, 0}, {1, 0}, {3, 0}};
+  PropLayerInfo layer_info_;
+  bool saved_touch_able_ = true;
+  PropLayer* oppo_layer_ = nullptr;
+  bool combo_enabled_ = true;
+};
+
+#endif  // COVEN_GAMEPAGE_PROPLAYER_PROPLAYER_H_

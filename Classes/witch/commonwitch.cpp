@@ -1,0 +1,3 @@
+#include "witch/commonwitch.h"
+
+CommonWitch::CommonWitch() { id_ = kCommonWitchId; }

@@ -1,0 +1,77 @@
+#ifndef COVEN_WITCH_WITCH_H_
+#define COVEN_WITCH_WITCH_H_
+
+#include "engine/base/ref.h"
+
+class PropLayer;
+
+namespace engine {
+class Node;
+}
+
+// The character fighting on one side of a battle: its roster slot, its unlocked skills and their
+// levels, and the operations through which it acts on the board it fights on.
+class Witch : public engine::Ref {
+ public:
+  static constexpr int kActiveSkillCount = 3;
+  static constexpr int kPassiveSkillCount = 4;
+
+  // Called on both witches when a battle ends.
+  virtual void SetSkillProfile() {}
+  // The own board came to rest after an elimination: runs the skill noted for that moment.
+  virtual void ImFree();
+  // The opposing board came to rest after an elimination: runs the skill noted for that moment.
+  virtual void OppoIsFree();
+  // The own side is about to lose or gain `*amount` HP; a witch may change the amount.
+  virtual void WillSubHP(int* amount) { (void)amount; }
+  virtual void WillAddHP(int* amount) { (void)amount; }
+  // Prepares for a new battle: forgets the sprites and bookkeeping of the last one.
+  virtual void Reset() = 0;
+  virtual void UseActiveSkillOne(int force) = 0;
+  virtual void UseActiveSkillTwo(int force) = 0;
+  virtual void UseActiveSkillThree(int force) = 0;
+  // Action callback: the opposing side loses the integer `amount` points at.
+  virtual void SubOppoHP(engine::Node* node, void* amount) = 0;
+
+  int GetActiveSkill(int k) const { return active_skill_[k]; }
+  int GetPassiveSkill(int i) const { return passive_skill_[i]; }
+  // Casts active skill `index` (0 to 2) with `force`; any other index does nothing.
+  void UseActiveSkill(int index, int force);
+  void ResetUnfinishedNote();
+
+  int id() const { return id_; }
+  void set_id(int id) { id_ = id; }
+  bool unlocked() const { return unlocked_; }
+  void set_unlocked(bool unlocked) { unlocked_ = unlocked; }
+  bool skill_unlocked(int k) const { return skill_unlocked_[k]; }
+  void set_skill_unlocked(int k, bool open) { skill_unlocked_[k] = open; }
+  void set_active_skill(int k, int level) { active_skill_[k] = level; }
+  void set_passive_skill(int i, int level) { passive_skill_[i] = level; }
+  bool is_weaking() const { return is_weaking_; }
+  void set_is_weaking(bool weaking) { is_weaking_ = weaking; }
+  bool can_be_hurt() const { return can_be_hurt_; }
+  PropLayer* prop_layer() const { return prop_layer_; }
+  void set_prop_layer(PropLayer* layer) { prop_layer_ = layer; }
+
+ protected:
+  Witch() = default;
+
+  bool is_weaking_ = false;
+  bool can_be_hurt_ = true;
+  bool unlocked_ = false;
+  bool skill_unlocked_[kActiveSkillCount] = {false, false, false};
+  int id_ = 0;
+  int active_skill_[kActiveSkillCount] = {0, 0, 0};
+  int passive_skill_[kPassiveSkillCount] = {0, 0, 0, 0};
+  PropLayer* prop_layer_ = nullptr;
+  int unfinished_self_skill_ = 0;
+  int unfinished_self_value_ = 0;
+  int unfinished_oppo_skill_ = 0;
+  int unfinished_oppo_value_ = 0;
+
+ private:
+  // Runs active skill 1, 2 or 3 (numbered from one, as the notes keep them) with `force`.
+  void RunNotedSkill(int skill, int force);
+};
+
+#endif  // COVEN_WITCH_WITCH_H_

@@ -1,0 +1,404 @@
+#include "engine/platform/desktop/desktophost.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/audio/audioengine.h"
+#include "engine/audio/recording/recordingaudioengine.h"
+#include "engine/audio/sdl/sdlaudioengine.h"
+#include "engine/base/log.h"
+#include "engine/core/director.h"
+#include "engine/core/keypaddispatcher.h"
+#include "engine/core/services.h"
+#include "engine/core/touchdispatcher.h"
+#include "engine/render/sdl/sdlrenderer.h"
+#include "engine/render/software/softwarerenderer.h"
+#include "engine/resource/fileutils.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kDesignWidth = 800.0f;
+constexpr float kDesignHeight = 480.0f;
+constexpr double kHeadlessStep = 1.0 / 60.0;
+// A frame that took longer (a breakpoint, a stalled window) still advances the game this much.
+constexpr double kMaxFrameSeconds = 0.1;
+constexpr int kMouseTouchId = 0;
+constexpr int kFingerTouchId = 1;
+
+std::string DefaultDataDirectory() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg) return std::string(xdg) + "/covenclash";
+  const char* home = std::getenv("HOME");
+  return std::string(home && *home ? home : ".") + "/.local/share/covenclash";
+}
+
+bool HasDisplay() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (driver && *driver) || (x11 && *x11) || (wayland && *wayland);
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(const DesktopOptions& options) : options_(options) {}
+
+DesktopHost::~DesktopHost() {
+  // The game goes first (its destructor may still stop sounds), then every scene and cache, so
+  // the textures are freed while their renderer still exists.
+  application_.reset();
+  Services::ResetAll();
+  AudioEngine::SetSharedInstance(nullptr);
+  Director::SharedInstance()->set_renderer(nullptr);
+  window_renderer_.reset();
+  offscreen_.reset();
+  if (sdl_renderer_) SDL_DestroyRenderer(sdl_renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (video_ready_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_Quit();
+}
+
+bool DesktopHost::Open(std::string* error) {
+  SetUpFiles();
+  Director* director = Director::SharedInstance();
+  director->set_frame_size(
+      Size(static_cast<float>(options_.width()), static_cast<float>(options_.height())));
+  if (options_.headless()) {
+    offscreen_ = SoftwareRenderer::Create(options_.width(), options_.height());
+    if (!offscreen_) {
+      *error = "cannot make an offscreen frame of " + std::to_string(options_.width()) + "x" +
+               std::to_string(options_.height());
+      return false;
+    }
+    director->set_renderer(offscreen_.get());
+    AudioEngine::SetSharedInstance(std::make_unique<RecordingAudioEngine>());
+    return true;
+  }
+  if (!OpenWindow(error)) return false;
+  director->set_renderer(window_renderer_.get());
+  OpenAudio();
+  return true;
+}
+
+void DesktopHost::SetUpFiles() {
+  FileUtils* files = FileUtils::SharedInstance();
+  // The asset root sits next to the program's bin/ folder.
+  char* base = SDL_GetBasePath();
+  std::filesystem::path bin = base ? std::filesystem::path(base) : std::filesystem::current_path();
+  SDL_free(base);
+  std::filesystem::path resources = bin.lexically_normal();
+  if (!resources.has_filename()) resources = resources.parent_path();
+  resources = resources.parent_path() / "Resources";
+  std::error_code ignored;
+  if (!std::filesystem::is_directory(resources, ignored)) {
+    Log(LogPriority::kWarn, "DesktopHost: no asset folder at %s", resources.c_str());
+  }
+  files->set_asset_root(resources.string());
+
+  std::string data = options_.data_dir().empty() ? DefaultDataDirectory() : options_.data_dir();
+  std::error_code failed;
+  std::filesystem::create_directories(data, failed);
+  if (failed) {
+    Log(LogPriority::kError, "DesktopHost: cannot make the data folder %s: %s", data.c_str(),
+        failed.message().c_str());
+  }
+  files->set_writable_path(data);
+}
+
+bool DesktopHost::OpenWindow(std::string* error) {
+  if (!HasDisplay()) {
+    *error = "no display to open a window on (DISPLAY is not set); run with --headless";
+    return false;
+  }
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is a touch already
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    *error = std::string("cannot open a window (") + SDL_GetError() + "); run with --headless";
+    return false;
+  }
+  video_ready_ = true;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options_.fullscreen()) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("Coven Clash", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options_.width(), options_.height(), flags);
+  if (!window_) {
+    *error = std::string("cannot open a window (") + SDL_GetError() + "); run with --headless";
+    return false;
+  }
+  sdl_renderer_ =
+      SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!sdl_renderer_) sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdl_renderer_) {
+    *error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
+    return false;
+  }
+  // The game always sees the frame size chosen at start; SDL scales and letterboxes it.
+  SDL_RenderSetLogicalSize(sdl_renderer_, options_.width(), options_.height());
+  window_renderer_ = std::make_unique<SdlRenderer>(sdl_renderer_);
+  window_renderer_->set_present(true);
+  return true;
+}
+
+void DesktopHost::OpenAudio() {
+  std::string why;
+  std::unique_ptr<SdlAudioEngine> audio = SdlAudioEngine::Create(&why);
+  if (!audio) {
+    Log(LogPriority::kInfo, "DesktopHost: %s; sounds are recorded, not played", why.c_str());
+    AudioEngine::SetSharedInstance(std::make_unique<RecordingAudioEngine>());
+    return;
+  }
+  AudioEngine::SetSharedInstance(std::move(audio));
+}
+
+int DesktopHost::Run(const ApplicationFactory& make_application, InputScript* script) {
+  application_ = make_application();
+  if (!application_ || !application_->ApplicationDidFinishLaunching()) {
+    std::fprintf(stderr, "covenclash: the game did not start\n");
+    return 1;
+  }
+  Director* director = Director::SharedInstance();
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (!quit_ && !director->ended()) {
+    double dt = kHeadlessStep;
+    if (window_) {
+      PollEvents();
+      // Without vsync, wait out the rest of the frame interval.
+      const double interval = director->animation_interval();
+      double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last) / ticks_per_second;
+      if (elapsed < interval) {
+        SDL_Delay(static_cast<Uint32>((interval - elapsed) * 1000.0));
+        elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last) / ticks_per_second;
+      }
+      last = SDL_GetPerformanceCounter();
+      dt = std::min(elapsed, kMaxFrameSeconds);
+    }
+    if (script) script->Advance(time_, this);
+    if (quit_) break;
+    std::string capture = pending_capture_;
+    pending_capture_.clear();
+    // A window shows a frame and forgets it, so the last one is read back as it is drawn.
+    if (window_ && capture.empty() && !options_.screenshot().empty() &&
+        LastFrameDue(static_cast<float>(dt))) {
+      capture = options_.screenshot();
+      final_captured_ = true;
+    }
+    Frame(static_cast<float>(dt), capture);
+    if (LastFrameDue(0.0f)) break;
+    if (offscreen_ && script && options_.frames() < 0 && options_.seconds() < 0.0 &&
+        script->finished()) {
+      break;
+    }
+  }
+  // Offscreen, the surface still holds the last frame. A window that stopped some other way
+  // than by the limit draws it once more to read it back.
+  if (!options_.screenshot().empty()) {
+    if (offscreen_) {
+      if (!offscreen_->SavePng(options_.screenshot())) screenshot_failed_ = true;
+    } else if (!final_captured_) {
+      Frame(0.0f, options_.screenshot());
+    }
+  }
+  if (window_renderer_ && window_renderer_->capture_failed()) screenshot_failed_ = true;
+  return screenshot_failed_ ? 1 : 0;
+}
+
+bool DesktopHost::LastFrameDue(float dt) const {
+  if (options_.frames() > 0) return frames_ + (dt > 0.0f ? 1 : 0) >= options_.frames();
+  if (options_.seconds() > 0.0) return time_ + dt >= options_.seconds() - 1e-9;
+  return false;
+}
+
+void DesktopHost::Frame(float dt, const std::string& capture) {
+  if (window_renderer_ && !capture.empty()) window_renderer_->CaptureNextFrame(capture);
+  Director::SharedInstance()->MainLoop(dt);
+  if (offscreen_ && !capture.empty()) {
+    if (!offscreen_->SavePng(capture)) screenshot_failed_ = true;
+  }
+  if (dt > 0.0f) {
+    ++frames_;
+    time_ += dt;
+  }
+}
+
+void DesktopHost::PollEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event);
+}
+
+void DesktopHost::HandleEvent(const SDL_Event& event) {
+  TouchDispatcher* touches = Director::SharedInstance()->touch_dispatcher();
+  switch (event.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
+          finger_down_ || mouse_down_)
+        break;
+      mouse_down_ = true;
+      touches->TouchesBegan(kMouseTouchId, WindowToWorld(static_cast<float>(event.button.x),
+                                                         static_cast<float>(event.button.y)));
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID || !mouse_down_) break;
+      touches->TouchesMoved(kMouseTouchId, WindowToWorld(static_cast<float>(event.motion.x),
+                                                         static_cast<float>(event.motion.y)));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
+          !mouse_down_)
+        break;
+      mouse_down_ = false;
+      touches->TouchesEnded(kMouseTouchId, WindowToWorld(static_cast<float>(event.button.x),
+                                                         static_cast<float>(event.button.y)));
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // Finger positions are 0..1 of the window; SDL turns window pixels into the frame's.
+      int window_width = 0;
+      int window_height = 0;
+      SDL_GetWindowSize(window_, &window_width, &window_height);
+      float x = 0.0f;
+      float y = 0.0f;
+      SDL_RenderWindowToLogical(sdl_renderer_, static_cast<int>(event.tfinger.x * window_width),
+                                static_cast<int>(event.tfinger.y * window_height), &x, &y);
+      const Point where = WindowToWorld(x, y);
+      if (event.type == SDL_FINGERDOWN) {
+        if (finger_down_ || mouse_down_) break;  // one touch at a time
+        finger_down_ = true;
+        finger_ = event.tfinger.fingerId;
+        touches->TouchesBegan(kFingerTouchId, where);
+      } else if (finger_down_ && event.tfinger.fingerId == finger_) {
+        if (event.type == SDL_FINGERMOTION) {
+          touches->TouchesMoved(kFingerTouchId, where);
+        } else {
+          finger_down_ = false;
+          touches->TouchesEnded(kFingerTouchId, where);
+        }
+      }
+      break;
+    }
+    case SDL_KEYDOWN: {
+      const SDL_Keycode key = event.key.keysym.sym;
+      if (key == SDLK_F11 || (key == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT))) {
+        if (!event.key.repeat) ToggleFullscreen();
+      } else if (key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK) {
+        if (!event.key.repeat) Director::SharedInstance()->keypad_dispatcher()->DispatchBackClicked();
+      } else if (key == SDLK_MENU) {
+        if (!event.key.repeat) Director::SharedInstance()->keypad_dispatcher()->DispatchMenuClicked();
+      }
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+          EnterBackground();
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+          EnterForeground();
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      EnterBackground();
+      break;
+    case SDL_APP_WILLENTERFOREGROUND:
+      EnterForeground();
+      break;
+    default:
+      break;
+  }
+}
+
+void DesktopHost::EnterBackground() {
+  if (in_background_ || !application_) return;
+  in_background_ = true;
+  application_->ApplicationDidEnterBackground();
+}
+
+void DesktopHost::EnterForeground() {
+  if (!in_background_ || !application_) return;
+  in_background_ = false;
+  application_->ApplicationWillEnterForeground();
+}
+
+void DesktopHost::ToggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+Point DesktopHost::WindowToWorld(float x, float y) const {
+  return Director::SharedInstance()->ConvertToGL(Point(x, y));
+}
+
+Point DesktopHost::DesignToWorld(float x, float y) const {
+  return Point(x * static_cast<float>(options_.width()) / kDesignWidth,
+               y * static_cast<float>(options_.height()) / kDesignHeight);
+}
+
+void DesktopHost::ScriptTouchDown(float x, float y) {
+  Director::SharedInstance()->touch_dispatcher()->TouchesBegan(kMouseTouchId, DesignToWorld(x, y));
+}
+
+void DesktopHost::ScriptTouchMove(float x, float y) {
+  Director::SharedInstance()->touch_dispatcher()->TouchesMoved(kMouseTouchId, DesignToWorld(x, y));
+}
+
+void DesktopHost::ScriptTouchUp(float x, float y) {
+  Director::SharedInstance()->touch_dispatcher()->TouchesEnded(kMouseTouchId, DesignToWorld(x, y));
+}
+
+void DesktopHost::ScriptBack() {
+  Director::SharedInstance()->keypad_dispatcher()->DispatchBackClicked();
+}
+
+void DesktopHost::ScriptBackground() { EnterBackground(); }
+
+void DesktopHost::ScriptForeground() { EnterForeground(); }
+
+void DesktopHost::ScriptScreenshot(const std::string& path) { pending_capture_ = path; }
+
+void DesktopHost::ScriptQuit() { quit_ = true; }
+
+int RunDesktopHost(int argc, char** argv, const ApplicationFactory& make_application) {
+  DesktopOptions options;
+  std::string error;
+  if (!DesktopOptions::Parse(argc, argv, &options, &error)) {
+    std::fprintf(stderr, "covenclash: %s\n%s", error.c_str(), DesktopOptions::Usage());
+    return 2;
+  }
+  if (options.help()) {
+    std::fputs(DesktopOptions::Usage(), stdout);
+    return 0;
+  }
+  if (options.headless() && options.frames() < 0 && options.seconds() < 0.0 &&
+      options.script().empty()) {
+    std::fprintf(stderr, "covenclash: --headless needs --frames, --seconds or --script to stop\n");
+    return 2;
+  }
+  InputScript script;
+  if (!options.script().empty() && !script.Load(options.script(), &error)) {
+    std::fprintf(stderr, "covenclash: %s\n", error.c_str());
+    return 2;
+  }
+  if (options.has_seed()) srand48(options.seed());
+
+  DesktopHost host(options);
+  if (!host.Open(&error)) {
+    std::fprintf(stderr, "covenclash: %s\n", error.c_str());
+    return 1;
+  }
+  return host.Run(make_application, options.script().empty() ? nullptr : &script);
+}
+
+}  // namespace engine

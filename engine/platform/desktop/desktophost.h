@@ -1,0 +1,88 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/base/point.h"
+#include "engine/core/application.h"
+#include "engine/platform/desktop/desktopoptions.h"
+#include "engine/platform/desktop/inputscript.h"
+
+namespace engine {
+
+class SdlRenderer;
+class SoftwareRenderer;
+
+// Makes the game's one application object; called once the window (or offscreen frame) exists.
+using ApplicationFactory = std::function<std::unique_ptr<Application>()>;
+
+// The desktop program: reads the command line, opens a window (or draws offscreen with
+// --headless), runs the application's frames and turns mouse, fingers and keys into touches,
+// the back key and the background/foreground calls. Returns the process exit status.
+int RunDesktopHost(int argc, char** argv, const ApplicationFactory& make_application);
+
+// One run of the host; RunDesktopHost drives it.
+class DesktopHost : public InputScriptSink {
+ public:
+  explicit DesktopHost(const DesktopOptions& options);
+  ~DesktopHost() override;
+  DesktopHost(const DesktopHost&) = delete;
+  DesktopHost& operator=(const DesktopHost&) = delete;
+
+  // Opens the window or the offscreen frame, and the audio. On failure returns false with a
+  // one-line reason in `error`.
+  bool Open(std::string* error);
+  // Runs the application until it ends, the window closes, the script quits or the frame or
+  // time limit is reached. `script` may be null. Returns the exit status.
+  int Run(const ApplicationFactory& make_application, InputScript* script);
+
+  // InputScriptSink: points in design coordinates of the 800x480 screen.
+  void ScriptTouchDown(float x, float y) override;
+  void ScriptTouchMove(float x, float y) override;
+  void ScriptTouchUp(float x, float y) override;
+  void ScriptBack() override;
+  void ScriptBackground() override;
+  void ScriptForeground() override;
+  void ScriptScreenshot(const std::string& path) override;
+  void ScriptQuit() override;
+
+ private:
+  bool OpenWindow(std::string* error);
+  void OpenAudio();
+  void SetUpFiles();
+  void PollEvents();
+  void HandleEvent(const SDL_Event& event);
+  void EnterBackground();
+  void EnterForeground();
+  void ToggleFullscreen();
+  // A point of the window's logical frame (y down) in world points.
+  Point WindowToWorld(float x, float y) const;
+  Point DesignToWorld(float x, float y) const;
+  // Runs one frame of dt seconds, capturing it to `capture` when not empty.
+  void Frame(float dt, const std::string& capture);
+  bool LastFrameDue(float dt) const;
+
+  DesktopOptions options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdl_renderer_ = nullptr;
+  std::unique_ptr<SdlRenderer> window_renderer_;
+  std::unique_ptr<SoftwareRenderer> offscreen_;
+  std::unique_ptr<Application> application_;
+  bool video_ready_ = false;
+  bool quit_ = false;
+  bool in_background_ = false;
+  bool screenshot_failed_ = false;
+  bool final_captured_ = false;
+  std::string pending_capture_;
+  // Touch state: the mouse is touch 0, a finger its SDL id; only one at a time.
+  bool mouse_down_ = false;
+  bool finger_down_ = false;
+  SDL_FingerID finger_ = 0;
+  long frames_ = 0;
+  double time_ = 0.0;
+};
+
+}  // namespace engine

@@ -1,0 +1,152 @@
+#include "engine/platform/desktop/desktopoptions.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxSide = 8192;
+
+bool ParseLong(const std::string& text, long* out) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  long value = std::strtol(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0') return false;
+  *out = value;
+  return true;
+}
+
+bool ParseDouble(const std::string& text, double* out) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  double value = std::strtod(text.c_str(), &end);
+  if (errno != 0 || *end != '\0' || value != value) return false;
+  *out = value;
+  return true;
+}
+
+bool ParseSize(const std::string& text, int* width, int* height) {
+  size_t x = text.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  long w = 0;
+  long h = 0;
+  if (!ParseLong(text.substr(0, x), &w) || !ParseLong(text.substr(x + 1), &h)) return false;
+  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return false;
+  *width = static_cast<int>(w);
+  *height = static_cast<int>(h);
+  return true;
+}
+
+bool EndsWithPng(const std::string& path) {
+  if (path.size() < 5) return false;
+  std::string tail = path.substr(path.size() - 4);
+  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return tail == ".png";
+}
+
+}  // namespace
+
+const char* DesktopOptions::Usage() {
+  return "usage: covenclash [--size WxH] [--fullscreen] [--data-dir DIR] [--seed N]\n"
+         "                  [--headless] [--frames N | --seconds S] [--screenshot FILE.png]\n"
+         "                  [--script FILE]\n";
+}
+
+bool DesktopOptions::Parse(int argc, const char* const* argv, DesktopOptions* out,
+                           std::string* error) {
+  DesktopOptions options;
+  bool has_frames = false;
+  bool has_seconds = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    std::string value;
+    bool has_inline_value = false;
+    size_t equals = arg.find('=');
+    if (arg.rfind("--", 0) == 0 && equals != std::string::npos) {
+      value = arg.substr(equals + 1);
+      arg = arg.substr(0, equals);
+      has_inline_value = true;
+    }
+    // Options that take no value.
+    if (arg == "--fullscreen" || arg == "--headless" || arg == "--help" || arg == "-h") {
+      if (has_inline_value) {
+        *error = arg + " takes no value";
+        return false;
+      }
+      if (arg == "--fullscreen") options.fullscreen_ = true;
+      if (arg == "--headless") options.headless_ = true;
+      if (arg == "--help" || arg == "-h") options.help_ = true;
+      continue;
+    }
+    bool takes_value = arg == "--size" || arg == "--data-dir" || arg == "--seed" ||
+                       arg == "--frames" || arg == "--seconds" || arg == "--screenshot" ||
+                       arg == "--script";
+    if (!takes_value) {
+      *error = "unknown option '" + std::string(argv[i]) + "'";
+      return false;
+    }
+    if (!has_inline_value) {
+      if (i + 1 >= argc) {
+        *error = arg + " needs a value";
+        return false;
+      }
+      value = argv[++i];
+    }
+    if (arg == "--size") {
+      if (!ParseSize(value, &options.width_, &options.height_)) {
+        *error = "--size wants WIDTHxHEIGHT between 1 and 8192, not '" + value + "'";
+        return false;
+      }
+    } else if (arg == "--data-dir") {
+      if (value.empty()) {
+        *error = "--data-dir needs a directory";
+        return false;
+      }
+      options.data_dir_ = value;
+    } else if (arg == "--seed") {
+      if (!ParseLong(value, &options.seed_)) {
+        *error = "--seed wants a whole number, not '" + value + "'";
+        return false;
+      }
+      options.has_seed_ = true;
+    } else if (arg == "--frames") {
+      if (!ParseLong(value, &options.frames_) || options.frames_ <= 0) {
+        *error = "--frames wants a positive whole number, not '" + value + "'";
+        return false;
+      }
+      has_frames = true;
+    } else if (arg == "--seconds") {
+      if (!ParseDouble(value, &options.seconds_) || options.seconds_ <= 0.0) {
+        *error = "--seconds wants a positive number, not '" + value + "'";
+        return false;
+      }
+      has_seconds = true;
+    } else if (arg == "--screenshot") {
+      if (!EndsWithPng(value)) {
+        *error = "--screenshot wants a file ending in .png, not '" + value + "'";
+        return false;
+      }
+      options.screenshot_ = value;
+    } else {  // --script
+      if (value.empty()) {
+        *error = "--script needs a file";
+        return false;
+      }
+      options.script_ = value;
+    }
+  }
+  if (has_frames && has_seconds) {
+    *error = "--frames and --seconds cannot be used together";
+    return false;
+  }
+  *out = options;
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// The command line of the desktop host:
+//   covenclash [--size WxH] [--fullscreen] [--data-dir DIR] [--seed N]
+//              [--headless] [--frames N | --seconds S] [--screenshot FILE.png] [--script FILE]
+class DesktopOptions {
+ public:
+  static constexpr int kDefaultWidth = 800;
+  static constexpr int kDefaultHeight = 480;
+
+  // Fills `out` from argv. On a bad option returns false and puts a one-line message in `error`.
+  static bool Parse(int argc, const char* const* argv, DesktopOptions* out, std::string* error);
+  // The usage text printed for --help and after a bad option.
+  static const char* Usage();
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool fullscreen() const { return fullscreen_; }
+  const std::string& data_dir() const { return data_dir_; }
+  bool has_seed() const { return has_seed_; }
+  long seed() const { return seed_; }
+  bool headless() const { return headless_; }
+  // Number of frames to run, or -1 for no frame limit.
+  long frames() const { return frames_; }
+  // Seconds of game time to run, or a negative value for no time limit.
+  double seconds() const { return seconds_; }
+  const std::string& screenshot() const { return screenshot_; }
+  const std::string& script() const { return script_; }
+  bool help() const { return help_; }
+
+ private:
+  int width_ = kDefaultWidth;
+  int height_ = kDefaultHeight;
+  bool fullscreen_ = false;
+  std::string data_dir_;
+  bool has_seed_ = false;
+  long seed_ = 0;
+  bool headless_ = false;
+  long frames_ = -1;
+  double seconds_ = -1.0;
+  std::string screenshot_;
+  std::string script_;
+  bool help_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,289 @@
+#include "engine/render/sdl/sdlrenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/log.h"
+#include "engine/render/sdl/pngfile.h"
+#include "engine/resource/texture.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kUvTolerance = 1e-5f;
+
+SDL_BlendMode ToSdlBlend(const BlendFunc& blend) {
+  return blend.additive() ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+int Round(float value) { return static_cast<int>(std::lround(value)); }
+
+}  // namespace
+
+// The SDL texture a renderer attached to an engine Texture. When the renderer goes first it
+// destroys the SDL texture and leaves the handle orphaned for the Texture to delete.
+struct SdlRenderer::Handle {
+  SDL_Texture* texture = nullptr;
+  SdlRenderer* owner = nullptr;
+};
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+  batcher_.set_renderer(renderer);
+}
+
+SdlRenderer::~SdlRenderer() {
+  for (Handle* handle : handles_) {
+    if (handle->texture) SDL_DestroyTexture(handle->texture);
+    handle->texture = nullptr;
+    handle->owner = nullptr;
+  }
+}
+
+void SdlRenderer::DeleteHandle(void* pointer) {
+  Handle* handle = static_cast<Handle*>(pointer);
+  if (handle->owner) {
+    handle->owner->handles_.erase(handle);
+    if (handle->texture) SDL_DestroyTexture(handle->texture);
+  }
+  delete handle;
+}
+
+SDL_Texture* SdlRenderer::TextureFor(Texture* texture) {
+  if (!texture) return nullptr;
+  Handle* handle = static_cast<Handle*>(texture->backend_handle(this));
+  if (handle && handle->owner == this) return handle->texture;
+
+  SDL_Surface* surface = nullptr;
+  if (!texture->file_path().empty()) {
+    surface = IMG_Load(texture->file_path().c_str());
+  } else if (!texture->pixels().empty()) {
+    surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(texture->pixels().data()), texture->pixels_wide(),
+        texture->pixels_high(), 32, texture->pixels_wide() * 4, SDL_PIXELFORMAT_RGBA32);
+  }
+  SDL_Texture* sdl_texture = nullptr;
+  if (surface) {
+    sdl_texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+  }
+  if (sdl_texture) {
+    SDL_SetTextureScaleMode(sdl_texture, SDL_ScaleModeLinear);
+  } else if (!texture->file_path().empty() || !texture->pixels().empty()) {
+    // Remembered as a handle without a texture, so the failure is logged once.
+    Log(LogPriority::kError, "SdlRenderer: cannot make a texture of %s: %s",
+        texture->file_path().empty() ? "pixels in memory" : texture->file_path().c_str(),
+        SDL_GetError());
+  }
+  handle = new Handle{sdl_texture, this};
+  handles_.insert(handle);
+  texture->set_backend_handle(this, handle, &SdlRenderer::DeleteHandle);
+  return sdl_texture;
+}
+
+SDL_FPoint SdlRenderer::ToScreen(const Point& world) const {
+  return SDL_FPoint{world.x, frame_size_.height - world.y};
+}
+
+SDL_Color SdlRenderer::ToSdl(const Color4B& color) const {
+  return SDL_Color{color.r, color.g, color.b, color.a};
+}
+
+void SdlRenderer::BeginFrame(const Size& frame_size) {
+  frame_size_ = frame_size;
+  batcher_.ResetStats();
+  clips_.clear();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, clear_color_.r, clear_color_.g, clear_color_.b,
+                         clear_color_.a);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::EndFrame() {
+  batcher_.Flush();
+  frame_stats_ = batcher_.stats();
+  if (!capture_path_.empty()) Capture();
+  if (present_) {
+    SDL_RenderPresent(renderer_);
+  } else {
+    SDL_RenderFlush(renderer_);
+  }
+}
+
+void SdlRenderer::DrawQuad(Texture* texture, const Quad& quad, const BlendFunc& blend) {
+  SDL_Texture* sdl_texture = TextureFor(texture);
+  if (texture && !sdl_texture) return;
+  const Vertex* vertices[4] = {&quad.top_left, &quad.top_right, &quad.bottom_right,
+                               &quad.bottom_left};
+  SdlQuad out;
+  out.texture = sdl_texture;
+  out.blend = ToSdlBlend(blend);
+  if (!texture) {
+    for (int i = 0; i < 4; ++i) {
+      out.corners[i] = ToScreen(vertices[i]->position);
+      out.colors[i] = ToSdl(vertices[i]->color);
+    }
+    batcher_.DrawQuad(out);
+    return;
+  }
+  // Put the corners in the order of the source rectangle, whatever way round the texture
+  // coordinates run (flipped sprites swap them rather than the positions).
+  float u_min = 1.0f;
+  float u_max = 0.0f;
+  float v_min = 1.0f;
+  float v_max = 0.0f;
+  for (const Vertex* v : vertices) {
+    u_min = std::min(u_min, v->tex_coord.x);
+    u_max = std::max(u_max, v->tex_coord.x);
+    v_min = std::min(v_min, v->tex_coord.y);
+    v_max = std::max(v_max, v->tex_coord.y);
+  }
+  bool placed[4] = {false, false, false, false};
+  for (const Vertex* v : vertices) {
+    const bool left = std::fabs(v->tex_coord.x - u_min) <= kUvTolerance;
+    const bool right = std::fabs(v->tex_coord.x - u_max) <= kUvTolerance;
+    const bool top = std::fabs(v->tex_coord.y - v_min) <= kUvTolerance;
+    const bool bottom = std::fabs(v->tex_coord.y - v_max) <= kUvTolerance;
+    int corner = -1;
+    if (top && left) corner = 0;
+    else if (top && right) corner = 1;
+    else if (bottom && right) corner = 2;
+    else if (bottom && left) corner = 3;
+    if (corner < 0 || placed[corner] || u_max - u_min <= kUvTolerance ||
+        v_max - v_min <= kUvTolerance) {
+      DrawQuadAsTriangles(sdl_texture, quad, out.blend);
+      return;
+    }
+    placed[corner] = true;
+    out.corners[corner] = ToScreen(v->position);
+    out.colors[corner] = ToSdl(v->color);
+  }
+  const int w = texture->pixels_wide();
+  const int h = texture->pixels_high();
+  const int x0 = Round(u_min * static_cast<float>(w));
+  const int y0 = Round(v_min * static_cast<float>(h));
+  out.source = SDL_Rect{x0, y0, Round(u_max * static_cast<float>(w)) - x0,
+                        Round(v_max * static_cast<float>(h)) - y0};
+  out.texture_width = w;
+  out.texture_height = h;
+  batcher_.DrawQuad(out);
+}
+
+void SdlRenderer::DrawQuadAsTriangles(SDL_Texture* texture, const Quad& quad, SDL_BlendMode blend) {
+  const Vertex* order[6] = {&quad.top_left,  &quad.top_right,    &quad.bottom_right,
+                            &quad.top_left,  &quad.bottom_right, &quad.bottom_left};
+  scratch_.clear();
+  scratch_indices_.clear();
+  for (int i = 0; i < 6; ++i) {
+    const Vertex& v = *order[i];
+    scratch_.push_back(SDL_Vertex{ToScreen(v.position), ToSdl(v.color),
+                                  SDL_FPoint{v.tex_coord.x, v.tex_coord.y}});
+    scratch_indices_.push_back(i);
+  }
+  batcher_.DrawTriangles(texture, blend, scratch_.data(), 6, scratch_indices_.data(), 6);
+}
+
+void SdlRenderer::DrawTriangles(Texture* texture, const Vertex* vertices, int count,
+                                const BlendFunc& blend) {
+  if (!vertices || count < 3) return;
+  SDL_Texture* sdl_texture = TextureFor(texture);
+  if (texture && !sdl_texture) return;
+  count -= count % 3;
+  scratch_.clear();
+  scratch_indices_.clear();
+  for (int i = 0; i < count; ++i) {
+    const Vertex& v = vertices[i];
+    scratch_.push_back(SDL_Vertex{ToScreen(v.position), ToSdl(v.color),
+                                  SDL_FPoint{v.tex_coord.x, v.tex_coord.y}});
+    scratch_indices_.push_back(i);
+  }
+  batcher_.DrawTriangles(sdl_texture, ToSdlBlend(blend), scratch_.data(), count,
+                         scratch_indices_.data(), count);
+}
+
+void SdlRenderer::PushClip(const Rect& world_rect) {
+  const int left = Round(world_rect.MinX());
+  const int top = Round(frame_size_.height - world_rect.MaxY());
+  SDL_Rect rect{left, top, Round(world_rect.MaxX()) - left,
+                Round(frame_size_.height - world_rect.MinY()) - top};
+  rect.w = std::max(0, rect.w);
+  rect.h = std::max(0, rect.h);
+  if (!clips_.empty()) {
+    SDL_Rect inside{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&clips_.back(), &rect, &inside)) inside = SDL_Rect{0, 0, 0, 0};
+    rect = inside;
+  }
+  clips_.push_back(rect);
+  ApplyClip();
+}
+
+void SdlRenderer::PopClip() {
+  if (clips_.empty()) {
+    Log(LogPriority::kWarn, "SdlRenderer: PopClip without a clip");
+    return;
+  }
+  clips_.pop_back();
+  ApplyClip();
+}
+
+void SdlRenderer::ApplyClip() {
+  batcher_.Flush();
+  if (clips_.empty()) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const SDL_Rect& rect = clips_.back();
+  if (rect.w <= 0 || rect.h <= 0) {
+    // SDL reads an empty rectangle as "no clipping"; a one-pixel rectangle off the frame
+    // clips everything instead.
+    const SDL_Rect outside{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &outside);
+    return;
+  }
+  SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void SdlRenderer::Capture() {
+  const std::string path = capture_path_;
+  capture_path_.clear();
+  // SDL reads the frame's area of the output (without letterbox bars) into the top-left of a
+  // buffer the size of the whole output, which is always large enough.
+  int output_width = 0;
+  int output_height = 0;
+  SDL_GetRendererOutputSize(renderer_, &output_width, &output_height);
+  SDL_Surface* buffer = SDL_CreateRGBSurfaceWithFormat(0, output_width, output_height, 32,
+                                                       SDL_PIXELFORMAT_ARGB8888);
+  if (!buffer || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                      buffer->pixels, buffer->pitch) != 0) {
+    Log(LogPriority::kError, "SdlRenderer: cannot read the frame back: %s", SDL_GetError());
+    capture_failed_ = true;
+    if (buffer) SDL_FreeSurface(buffer);
+    return;
+  }
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(renderer_, &viewport);
+  float scale_x = 1.0f;
+  float scale_y = 1.0f;
+  SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
+  const int width = std::min(output_width, Round(static_cast<float>(viewport.w) * scale_x));
+  const int height = std::min(output_height, Round(static_cast<float>(viewport.h) * scale_y));
+  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (frame) {
+    SDL_Rect area{0, 0, width, height};
+    SDL_SetSurfaceBlendMode(buffer, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(buffer, &area, frame, nullptr);
+    if (!WritePngFile(frame, path)) capture_failed_ = true;
+    SDL_FreeSurface(frame);
+  } else {
+    capture_failed_ = true;
+  }
+  SDL_FreeSurface(buffer);
+}
+
+Texture* SdlRenderer::CreateTextTexture(const TextDefinition& definition) {
+  return text_renderer_.Render(definition);
+}
+
+}  // namespace engine

@@ -1,0 +1,162 @@
+#include "tools/assetgen/contactsheet.h"
+
+#include <cairo.h>
+#include <rapidxml/rapidxml.hpp>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "tools/assetgen/atlas.h"
+#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/manifest.h"
+
+namespace assetgen {
+
+namespace {
+
+constexpr int kLabel = 30;
+
+struct Tile {
+  std::string label;
+  cairo_surface_t* texture;  // not owned
+  int x, y, w, h;
+};
+
+struct FrameList {
+  cairo_surface_t* texture = nullptr;
+  std::map<std::string, std::vector<int>> frames;  // name -> x, y, w, h
+};
+
+bool ReadFrameList(const std::string& root, const std::string& list, FrameList* out) {
+  std::ifstream in(root + "/" + list);
+  if (!in) return false;
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::string text = ss.str();
+  std::vector<char> buf(text.begin(), text.end());
+  buf.push_back('\0');
+  rapidxml::xml_document<> doc;
+  doc.parse<0>(buf.data());
+  rapidxml::xml_node<>* node = doc.first_node("framelist");
+  if (!node || !node->first_attribute("texture")) return false;
+  const std::string tex = root + "/" + node->first_attribute("texture")->value();
+  out->texture = cairo_image_surface_create_from_png(tex.c_str());
+  if (cairo_surface_status(out->texture) != CAIRO_STATUS_SUCCESS) return false;
+  for (auto* f = node->first_node("frame"); f; f = f->next_sibling("frame")) {
+    auto num = [&](const char* a) { return std::atoi(f->first_attribute(a)->value()); };
+    out->frames[f->first_attribute("name")->value()] = {num("x"), num("y"), num("w"), num("h")};
+  }
+  return true;
+}
+
+bool WriteSheet(const std::string& path, const std::string& title, const std::vector<Tile>& tiles,
+                int kCell = 170, int kColumns = 8) {
+  const int rows = static_cast<int>((tiles.size() + kColumns - 1) / kColumns);
+  const int width = kColumns * kCell, height = 50 + rows * (kCell + kLabel);
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  cairo_t* cr = cairo_create(s);
+  Canvas c(cr, width, height);
+  c.Source(Rgba::Parse("#2a2438"));
+  cairo_paint(cr);
+  c.Text(title, Font::kText, 24, width / 2.0, 25, palette::kGoldLight, palette::kInk, 0);
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    const Tile& t = tiles[i];
+    const double cx = (i % kColumns) * kCell, cy = 50 + (i / kColumns) * (kCell + kLabel);
+    // Checkerboard so transparency shows.
+    for (int yy = 0; yy < kCell; yy += 10)
+      for (int xx = 0; xx < kCell; xx += 10) {
+        cairo_rectangle(cr, cx + xx, cy + yy, 10, 10);
+        c.Source(((xx + yy) / 10) % 2 ? Rgba::Parse("#4a4458") : Rgba::Parse("#5a5468"));
+        cairo_fill(cr);
+      }
+    const double scale = std::fmin(1.0, (kCell - 10.0) / std::max(t.w, t.h));
+    const double dw = t.w * scale, dh = t.h * scale;
+    cairo_save(cr);
+    cairo_translate(cr, cx + (kCell - dw) / 2, cy + (kCell - dh) / 2);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, t.texture, -t.x, -t.y);
+    cairo_rectangle(cr, 0, 0, t.w, t.h);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    std::string label = t.label;
+    if (label.size() > 28) label = "..." + label.substr(label.size() - 25);
+    c.Text(label, Font::kNumber, 13, cx + kCell / 2.0, cy + kCell + 9, palette::kWhite, palette::kInk, 0,
+           kCell - 6);
+    c.Text(std::to_string(t.w) + "x" + std::to_string(t.h), Font::kNumber, 11, cx + kCell / 2.0,
+           cy + kCell + 22, Rgba::Parse("#a8a0b8"), palette::kInk, 0);
+  }
+  cairo_destroy(cr);
+  bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(s);
+  return ok;
+}
+
+}  // namespace
+
+bool WriteContactSheets(const std::string& manifest_path, const std::string& resources,
+                        const std::string& dir) {
+  Manifest manifest;
+  if (!manifest.Load(manifest_path)) {
+    std::fprintf(stderr, "assetgen: %s\n", manifest.error().c_str());
+    return false;
+  }
+  MakeParentDirs(dir + "/x");
+  std::map<std::string, FrameList> lists;
+  std::map<std::string, std::vector<Tile>> per_atlas;
+  std::vector<Tile> portraits, buttons, large;
+  std::vector<cairo_surface_t*> files;
+  static const std::set<std::string> kPortraits = {"witch", "witchicon", "monster", "skillicon"};
+  static const std::set<std::string> kButtons = {"button", "roundbutton", "hintbutton",
+                                                 "levelbutton", "toggle", "difficulty"};
+  bool ok = true;
+  for (const Item& item : manifest.items()) {
+    if (item.kind == Kind::kImage && item.width * item.height >= 120000) {
+      cairo_surface_t* img = cairo_image_surface_create_from_png((resources + "/" + item.name).c_str());
+      if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
+        files.push_back(img);
+        large.push_back({item.name, img, 0, 0, item.width, item.height});
+      } else {
+        cairo_surface_destroy(img);
+        ok = false;
+      }
+    }
+    if (item.kind != Kind::kFrame) continue;
+    auto it = lists.find(item.atlas);
+    if (it == lists.end()) {
+      it = lists.emplace(item.atlas, FrameList()).first;
+      if (!ReadFrameList(resources, item.atlas, &it->second)) {
+        std::fprintf(stderr, "assetgen: cannot read %s\n", item.atlas.c_str());
+        ok = false;
+      }
+    }
+    auto f = it->second.frames.find(item.name);
+    if (f == it->second.frames.end() || !it->second.texture) continue;
+    Tile tile{item.name, it->second.texture, f->second[0], f->second[1], f->second[2], f->second[3]};
+    per_atlas[item.atlas].push_back(tile);
+    if (kPortraits.count(item.recipe)) portraits.push_back(tile);
+    if (kButtons.count(item.recipe)) buttons.push_back(tile);
+    if (tile.w * tile.h >= 120000) large.push_back(tile);
+  }
+  for (const auto& a : per_atlas) {
+    std::string file = a.first;
+    for (char& ch : file)
+      if (ch == '/') ch = '_';
+    ok &= WriteSheet(dir + "/" + file + ".png", a.first, a.second);
+  }
+  ok &= WriteSheet(dir + "/portraits.png", "portraits and icons", portraits);
+  ok &= WriteSheet(dir + "/buttons.png", "buttons", buttons);
+  ok &= WriteSheet(dir + "/large.png", "screens, panels and other large pictures", large, 420, 4);
+  for (cairo_surface_t* f : files) cairo_surface_destroy(f);
+  for (auto& l : lists)
+    if (l.second.texture) cairo_surface_destroy(l.second.texture);
+  std::printf("assetgen: contact sheets in %s\n", dir.c_str());
+  return ok;
+}
+
+}  // namespace assetgen

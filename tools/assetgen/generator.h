@@ -1,0 +1,45 @@
+// Turns the manifest into the runtime asset root: groups the items into outputs (one texture
+// and frame list per atlas, one file per picture, sound, font, ...), skips the outputs whose
+// inputs are unchanged since the last run, and makes the rest on several threads.
+#ifndef COVEN_TOOLS_ASSETGEN_GENERATOR_H_
+#define COVEN_TOOLS_ASSETGEN_GENERATOR_H_
+
+#include <cairo.h>
+
+#include <string>
+#include <vector>
+
+#include "tools/assetgen/manifest.h"
+
+namespace assetgen {
+
+class Generator {
+ public:
+  struct Options {
+    std::string manifest;  // assets/manifest.txt
+    std::string out;       // Resources/
+    int threads = 2;
+    bool force = false;    // redraw everything
+  };
+  struct Output {
+    std::string path;  // the file written (a frame list for an atlas)
+    std::vector<const Item*> items;
+  };
+
+  explicit Generator(const Options& options) : options_(options) {}
+  // Returns false when the manifest is bad or an output could not be written.
+  bool Run();
+  // The outputs of a loaded manifest, in the order they are made.
+  static std::vector<Output> Plan(const Manifest& manifest);
+
+ private:
+  bool Make(const Output& output, int* stand_ins);
+  Options options_;
+};
+
+// Draws one picture item into a new image surface (never null).
+cairo_surface_t* RenderItem(const Item& item, int* stand_ins);
+
+}  // namespace assetgen
+
+#endif  // COVEN_TOOLS_ASSETGEN_GENERATOR_H_

@@ -1,0 +1,546 @@
+// Full pictures: backgrounds of the battle, the main menu and the map strip, the logo, the
+// loading screen's magic circle, help pages, the opening story panels and the closing story.
+#include <cmath>
+#include <vector>
+
+#include "tools/assetgen/mappath.h"
+#include "tools/assetgen/recipes.h"
+
+namespace assetgen {
+
+namespace {
+
+void Sky(Canvas& c, double w, double h, const Rgba& top, const Rgba& bottom, const std::string& seed,
+         int stars) {
+  cairo_rectangle(c.cr(), 0, 0, w, h);
+  c.FillVertical(top, bottom, 0, h);
+  Random rnd(seed);
+  for (int i = 0; i < stars; ++i) {
+    double x = rnd.Range(0, w), y = rnd.Range(0, h * 0.7), s = rnd.Range(0.5, 2.0);
+    if (s > 1.7) {
+      c.Star(4, x, y, s * 2.5, s * 0.6, 0);
+      c.Source(palette::kWhite.With(0.9));
+    } else {
+      cairo_arc(c.cr(), x, y, s, 0, 2 * M_PI);
+      c.Source((i % 5 ? palette::kWhite : palette::kGoldLight).With(rnd.Range(0.4, 0.9)));
+    }
+    cairo_fill(c.cr());
+  }
+}
+
+void Moon(Canvas& c, double x, double y, double r) {
+  c.Glow(x, y, r * 2.6, palette::kGoldLight.With(0.35));
+  cairo_arc(c.cr(), x, y, r, 0, 2 * M_PI);
+  c.FillRadial(palette::kCream, palette::kGoldLight, x - r * 0.3, y - r * 0.3, r * 1.3);
+  cairo_arc(c.cr(), x + r * 0.3, y + r * 0.2, r * 0.18, 0, 2 * M_PI);
+  cairo_arc(c.cr(), x - r * 0.35, y + r * 0.35, r * 0.12, 0, 2 * M_PI);
+  c.Source(Rgba::Parse("#f0d890").With(0.7));
+  cairo_fill(c.cr());
+}
+
+// Rolling hills across the width at `base` (from the top) with bumps of `amp`.
+void Hills(Canvas& c, double w, double h, double base, double amp, double phase, const Rgba& col) {
+  cairo_move_to(c.cr(), 0, h);
+  for (int x = 0; x <= w; x += 8)
+    cairo_line_to(c.cr(), x, base - amp * std::sin(x * 0.006 + phase) - amp * 0.4 * std::sin(x * 0.017 + phase * 2));
+  cairo_line_to(c.cr(), w, h);
+  cairo_close_path(c.cr());
+  c.FillVertical(col.Lighter(0.1), col.Darker(0.3), base - amp, h);
+}
+
+void Castle(Canvas& c, double x, double base, double s, const Rgba& col) {
+  c.Source(col);
+  cairo_rectangle(c.cr(), x - s * 0.5, base - s * 0.6, s, s * 0.6);
+  for (int i = -1; i <= 1; ++i) {
+    double tx = x + i * s * 0.45, th = s * (i == 0 ? 1.1 : 0.85);
+    cairo_rectangle(c.cr(), tx - s * 0.1, base - th, s * 0.2, th);
+    cairo_move_to(c.cr(), tx - s * 0.14, base - th);
+    cairo_line_to(c.cr(), tx, base - th - s * 0.3);
+    cairo_line_to(c.cr(), tx + s * 0.14, base - th);
+  }
+  cairo_fill(c.cr());
+  for (int i = -1; i <= 1; ++i) {
+    cairo_rectangle(c.cr(), x + i * s * 0.45 - s * 0.03, base - s * 0.7 + (i == 0 ? -s * 0.2 : 0), s * 0.06, s * 0.09);
+  }
+  c.Source(palette::kGoldLight);
+  cairo_fill(c.cr());
+}
+
+void Tree(Canvas& c, double x, double base, double s, const Rgba& col) {
+  c.Source(col);
+  for (int i = 0; i < 3; ++i) {
+    double y = base - s * (0.3 + i * 0.28);
+    cairo_move_to(c.cr(), x - s * (0.35 - i * 0.08), y + s * 0.25);
+    cairo_line_to(c.cr(), x, y - s * 0.25);
+    cairo_line_to(c.cr(), x + s * (0.35 - i * 0.08), y + s * 0.25);
+  }
+  cairo_rectangle(c.cr(), x - s * 0.05, base - s * 0.12, s * 0.1, s * 0.12);
+  cairo_fill(c.cr());
+}
+
+void BattleBg(Canvas& c, const Item& item) {
+  const double w = c.width(), h = c.height();
+  Sky(c, w, h, Rgba::Parse("#1a0f3b"), Rgba::Parse("#6a3a8a"), item.name, 90);
+  Moon(c, w / 2, 70, 34);
+  Castle(c, w / 2, h * 0.62, 90, Rgba::Parse("#2a1a4a"));
+  Hills(c, w, h, h * 0.68, 22, 0.5, Rgba::Parse("#3b2670"));
+  Hills(c, w, h, h * 0.8, 16, 2.0, Rgba::Parse("#2a1a52"));
+  for (int i = 0; i < 6; ++i) Tree(c, 30 + i * 150 + (i % 2) * 40, h * 0.82, 60 + (i % 3) * 15, Rgba::Parse("#1f1240"));
+  cairo_rectangle(c.cr(), 0, 0, w, h);
+  c.FillVertical({0, 0, 0, 0}, Rgba::Parse("#0a0518").With(0.5), h * 0.5, h);
+}
+
+void Danger(Canvas& c, const Item&) {
+  const double w = c.width(), h = c.height();
+  cairo_rectangle(c.cr(), 0, 0, w, h);
+  cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h / 2, h * 0.35, w / 2, h / 2, w * 0.62);
+  cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.1, 0.2, 0);
+  cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.1, 0.2, 0.75);
+  cairo_set_source(c.cr(), p);
+  cairo_fill(c.cr());
+  cairo_pattern_destroy(p);
+}
+
+void SandBar(Canvas& c, const Item&) {
+  const double w = c.width(), h = c.height();
+  c.RoundRect(2, 2, w - 4, h - 4, w / 2 - 2);
+  c.FillVertical(palette::kGoldLight, Rgba::Parse("#e0902a"), 0, h, true);
+  c.Stroke(Rgba::Parse("#8a5a1a"), 2);
+  for (int i = 0; i < 20; ++i) {
+    cairo_arc(c.cr(), w * (0.3 + 0.4 * ((i * 7) % 5) / 4.0), h * (i + 0.5) / 20, 1.5, 0, 2 * M_PI);
+    c.Source(palette::kWhite.With(0.6));
+    cairo_fill(c.cr());
+  }
+}
+
+void MenuBack(Canvas& c, const Item& item) {
+  const double w = c.width(), h = c.height();
+  Sky(c, w, h, Rgba::Parse("#150a33"), Rgba::Parse("#8a4a9a"), item.name, 140);
+  Moon(c, 600, 110, 60);
+  Hills(c, w, h, h * 0.62, 30, 1.0, Rgba::Parse("#4a2f7a"));
+  Castle(c, 640, h * 0.6, 120, Rgba::Parse("#2a1a4a"));
+}
+
+void MenuFront(Canvas& c, const Item&) {
+  const double w = c.width(), h = c.height();
+  Hills(c, w, h, h * 0.82, 26, 3.0, Rgba::Parse("#24164a"));
+  for (int i = 0; i < 5; ++i) Tree(c, 40 + i * 60, h * 0.84, 80 + 20 * (i % 2), Rgba::Parse("#140a2e"));
+  for (int i = 0; i < 4; ++i) Tree(c, 590 + i * 60, h * 0.85, 70 + 25 * (i % 2), Rgba::Parse("#140a2e"));
+  for (int i = 0; i < 12; ++i) {
+    double x = 60 + i * 62, y = h * 0.72 + 20 * std::sin(i * 1.3);
+    c.Glow(x, y, 6, Rgba::Parse("#d8ff8a").With(0.8));
+  }
+}
+
+void MoonGlow(Canvas& c, const Item&) {
+  const double w = c.width(), cx = w / 2;
+  for (int i = 0; i < 16; ++i) {
+    double a = i * M_PI / 8;
+    cairo_move_to(c.cr(), cx, cx);
+    cairo_line_to(c.cr(), cx + cx * std::cos(a - 0.07), cx + cx * std::sin(a - 0.07));
+    cairo_line_to(c.cr(), cx + cx * std::cos(a + 0.07), cx + cx * std::sin(a + 0.07));
+    cairo_close_path(c.cr());
+    c.FillRadial(palette::kGoldLight.With(0.6), palette::kGoldLight.With(0), cx, cx, cx);
+  }
+}
+
+void MagicFloor(Canvas& c, const Item&) {
+  const double w = c.width(), h = c.height();
+  cairo_save(c.cr());
+  cairo_translate(c.cr(), w / 2, h / 2);
+  cairo_scale(c.cr(), 1, h / w);
+  const double R = w / 2 - 6;
+  c.Glow(0, 0, R, palette::kLavender.With(0.4));
+  for (double r : {R, R * 0.82, R * 0.5}) {
+    cairo_arc(c.cr(), 0, 0, r, 0, 2 * M_PI);
+    c.Stroke(palette::kGoldLight.With(0.8), 5);
+  }
+  c.Star(6, 0, 0, R * 0.8, R * 0.46, 0);
+  c.Stroke(palette::kGoldLight.With(0.6), 4);
+  cairo_restore(c.cr());
+}
+
+void Logo(Canvas& c, const Item&) {
+  const double w = c.width(), h = c.height();
+  c.Glow(w / 2, h / 2, w * 0.5, palette::kLavender.With(0.45));
+  const std::string text = "Coven Clash";
+  double size = h * 0.5;
+  double tw = c.TextWidth(text, Font::kTitle, size);
+  if (tw > w - 30) size *= (w - 30) / tw;
+  c.Text(text, Font::kTitle, size, w / 2, h * 0.56 + 5, palette::kInk, palette::kInk, size * 0.3);
+  c.Text(text, Font::kTitle, size, w / 2, h * 0.56, palette::kWhite, Rgba::Parse("#4a1f7a"), size * 0.22);
+  cairo_font_extents_t fe;
+  cairo_font_extents(c.cr(), &fe);
+  cairo_new_path(c.cr());
+  cairo_move_to(c.cr(), w / 2 - c.TextWidth(text, Font::kTitle, size) / 2, h * 0.56 + (fe.ascent - fe.descent) / 2);
+  cairo_text_path(c.cr(), text.c_str());
+  c.FillVertical(palette::kGoldLight.Lighter(0.4), Rgba::Parse("#ff9a1f"), h * 0.3, h * 0.8);
+  // A little witch hat tipped on the first letter, and stars.
+  const double hx = w / 2 - c.TextWidth(text, Font::kTitle, size) / 2 + size * 0.3, hy = h * 0.26;
+  cairo_move_to(c.cr(), hx - 34, hy + 14);
+  cairo_line_to(c.cr(), hx + 4, hy - 40);
+  cairo_line_to(c.cr(), hx + 30, hy + 10);
+  cairo_close_path(c.cr());
+  c.FillVertical(palette::kPlum, palette::kViolet, hy - 40, hy + 14, true);
+  c.Stroke(palette::kInk, 3);
+  cairo_move_to(c.cr(), hx - 44, hy + 16);
+  cairo_line_to(c.cr(), hx + 40, hy + 8);
+  c.Stroke(palette::kInk, 9);
+  cairo_move_to(c.cr(), hx - 44, hy + 16);
+  cairo_line_to(c.cr(), hx + 40, hy + 8);
+  c.Stroke(palette::kPlum, 5);
+  for (int i = 0; i < 4; ++i) {
+    c.Star(4, w * (0.12 + 0.26 * i), h * (i % 2 ? 0.12 : 0.88), 9, 2.5, 0);
+    c.Source(palette::kGoldLight);
+    cairo_fill(c.cr());
+  }
+}
+
+void Cloud(Canvas& c, const Item& item) {
+  const double w = c.width(), h = c.height(), t = item.frame / 10.0;
+  for (int i = 0; i < 5; ++i) {
+    double x = w * (0.2 + 0.15 * i), y = h * (0.6 - 0.15 * std::sin(i * 1.4));
+    double r = h * (0.26 + 0.06 * std::sin(t * 2 * M_PI + i));
+    cairo_new_sub_path(c.cr());
+    cairo_arc(c.cr(), x, y, r, 0, 2 * M_PI);
+  }
+  c.FillVertical(Rgba::Parse("#e8dcff").With(0.9), Rgba::Parse("#a890d8").With(0.85), 0, h);
+}
+
+// A picture of a prop tile for help pages and story panels.
+void PropTile(Canvas& c, int kind, double x, double y, double s) {
+  Item p;
+  p.recipe = "prop";
+  p.width = 78;
+  p.height = 68;
+  p.params["n0"] = std::to_string(kind);
+  cairo_save(c.cr());
+  cairo_translate(c.cr(), x, y);
+  cairo_scale(c.cr(), s / 78, s / 78);
+  Canvas sub(c.cr(), 78, 68);
+  DrawItem(sub, p);
+  cairo_restore(c.cr());
+}
+
+void HelpPage(Canvas& c, const Item& item) {
+  const double w = c.width(), h = c.height();
+  const int page = static_cast<int>(item.Number("n0", 0));
+  c.RoundRect(4, 4, w - 8, h - 8, 30);
+  c.FillVertical(palette::kCream, Rgba::Parse("#f0d8a8"), 0, h, true);
+  c.Stroke(palette::kGold, 6);
+  static const char* kTitles[3] = {"Match three!", "What the props do", "Skills and witches"};
+  c.Text(kTitles[page], Font::kTitle, 38, w / 2, 46, Rgba::Parse("#7b3ad6"), palette::kWhite, 5);
+  const Rgba ink = palette::kInk;
+  if (page == 0) {
+    for (int i = 0; i < 3; ++i) PropTile(c, 3, 50 + i * 80, 100, 76);
+    PropTile(c, 1, 290, 100, 76);
+    c.Paragraph("Swap two neighbouring props to line up\nthree or more of a kind. They vanish,\n"
+                "the props above fall and new ones drop in.",
+                Font::kText, 19, 400, 120, 28, ink);
+    PropTile(c, 6, 90, 235, 90);
+    c.Paragraph("Long lines make a golden key: tap it to\nstrike back and free your board!\n\n"
+                "Your foe plays its own board.\nEmpty its health bar to win!",
+                Font::kText, 19, 220, 262, 28, ink);
+  } else if (page == 1) {
+    static const char* kWhat[6] = {"Book: fills magic for skills", "Potion: heals you",
+                                   "Diamond: pays for upgrades", "Knife: hurts the foe",
+                                   "Handcuffs: freeze foe's props", "Key: strikes and unlocks"};
+    static const int kKinds[6] = {0, 1, 2, 3, 4, 6};
+    for (int i = 0; i < 6; ++i) {
+      double x = 40 + (i % 2) * 400, y = 90 + (i / 2) * 96;
+      PropTile(c, kKinds[i], x, y, 70);
+      c.Paragraph(kWhat[i], Font::kText, 19, x + 84, y + 40, 26, ink);
+    }
+  } else {
+    c.Paragraph("Fill the three rings of magic with books,\nthen tap the plate to cast your witch's skill.\n\n"
+                "Four combos in a row unleash an Anger Attack!\n\nWin witch levels to call new witches to\n"
+                "your coven, and spend diamonds to upgrade\nthem after every battle.",
+                Font::kText, 19, 300, 110, 30, ink);
+    Item plate;
+    plate.recipe = "skillplate";
+    plate.width = plate.height = 110;
+    cairo_save(c.cr());
+    cairo_translate(c.cr(), 80, 120);
+    cairo_scale(c.cr(), 1.4, 1.4);
+    Canvas sub(c.cr(), 110, 110);
+    DrawItem(sub, plate);
+    plate.params["part"] = "ring";
+    DrawItem(sub, plate);
+    cairo_restore(c.cr());
+    c.Icon("game-icons:spell-book", 120, 160, 70, 70, "#ffffff");
+  }
+}
+
+// The seven panels of the opening story, each a scene with a caption.
+void Story(Canvas& c, const Item& item) {
+  const double w = c.width(), h = c.height();
+  const int n = static_cast<int>(item.Number("n0", 1));
+  static const char* kText[7] = {"Five witches kept\nthe night bright...", "...until the Vampire\nQueen came.",
+                                 "She stole the\nMoon Gem!", "Monsters spread\nover the land.",
+                                 "But little Cirno\nwould not give up.", "Match magic,\nmake friends...",
+                                 "...and bring back\nthe light!"};
+  static const char* kSky[7] = {"#3b2670", "#2a0f3a", "#1a0f3b", "#3a1f2a", "#2a4a8a", "#4a2f8a", "#8a4a9a"};
+  c.RoundRect(3, 3, w - 6, h - 6, 14);
+  cairo_save(c.cr());
+  cairo_clip_preserve(c.cr());
+  Sky(c, w, h, Rgba::Parse(kSky[n - 1]), Rgba::Parse(kSky[n - 1]).Lighter(0.3), item.name, 30);
+  cairo_restore(c.cr());
+  const double ix = w * 0.2, iy = h * 0.12, is = w * 0.6;
+  switch (n) {
+    case 1:
+      Moon(c, w / 2, h * 0.3, 40);
+      for (int i = 0; i < 5; ++i) c.Icon("game-icons:witch-flight", 10 + i * 48, h * 0.48 + (i % 2) * 20, 44, 44, "#ffe27a");
+      break;
+    case 2: c.Icon("noto:woman-vampire", ix, iy, is, is); break;
+    case 3:
+      c.Icon("noto:gem-stone", ix + is * 0.2, iy + is * 0.2, is * 0.6, is * 0.6);
+      c.Icon("noto:bat", 10, 10, 70, 70);
+      c.Icon("noto:bat", w - 80, 40, 70, 70);
+      break;
+    case 4:
+      c.Icon("noto:spider", 10, iy, 110, 110);
+      c.Icon("noto:ogre", w - 120, iy, 110, 110);
+      c.Icon("noto:zombie", w / 2 - 55, iy + 70, 110, 110);
+      break;
+    case 5: {
+      Item witch;
+      witch.recipe = "witch";
+      witch.width = 240;
+      witch.height = 300;
+      cairo_save(c.cr());
+      cairo_translate(c.cr(), w / 2 - 84, 16);
+      cairo_scale(c.cr(), 0.7, 0.7);
+      Canvas sub(c.cr(), 240, 300);
+      DrawItem(sub, witch);
+      cairo_restore(c.cr());
+      break;
+    }
+    case 6:
+      for (int i = 0; i < 3; ++i) PropTile(c, i, 20 + i * 78, h * 0.25, 72);
+      c.Icon("noto:sparkles", w / 2 - 40, h * 0.45, 80, 80);
+      break;
+    default:
+      Moon(c, w / 2, h * 0.35, 56);
+      c.Icon("noto:sparkles", 20, 20, 60, 60);
+      break;
+  }
+  c.RoundRect(10, h - 86, w - 20, 76, 12);
+  c.Source(palette::kCream.With(0.95));
+  cairo_fill(c.cr());
+  c.Paragraph(kText[n - 1], Font::kText, 19, 22, h - 56, 26, palette::kInk);
+  c.RoundRect(3, 3, w - 6, h - 6, 14);
+  c.Stroke(palette::kGold, 5);
+}
+
+// The closing story: the coven celebrating, and the beaten vampire.
+void Ending(Canvas& c, const Item& item) {
+  const double w = c.width(), h = c.height();
+  const bool hero = item.Param("part") == "hero";
+  c.RoundRect(3, 3, w - 6, h - 6, 20);
+  cairo_save(c.cr());
+  cairo_clip_preserve(c.cr());
+  Sky(c, w, h, Rgba::Parse(hero ? "#4a2f8a" : "#1a0f3b"), Rgba::Parse(hero ? "#ffb07a" : "#4a2f7a"), item.name, 40);
+  cairo_restore(c.cr());
+  if (hero) {
+    Moon(c, w * 0.7, 90, 50);
+    for (int i = 1; i <= 5; ++i) {
+      const int n = i % 5;  // the four friends at the back, the hero in front
+      Item witch;
+      witch.recipe = "witch";
+      witch.width = 240;
+      witch.height = 300;
+      witch.params["n0"] = std::to_string(n);
+      const double s = n == 0 ? 0.95 : 0.45;
+      const double x = n == 0 ? w / 2 - 120 * s : 12 + (n - 1) * (w - 24) / 4;
+      const double y = n == 0 ? h - 300 * s - 8 : 150 + (n % 2) * 20;
+      cairo_save(c.cr());
+      cairo_translate(c.cr(), x, y);
+      cairo_scale(c.cr(), s, s);
+      Canvas sub(c.cr(), 240, 300);
+      DrawItem(sub, witch);
+      cairo_restore(c.cr());
+    }
+  } else {
+    c.Icon("noto:woman-vampire", w * 0.15, h * 0.25, w * 0.7, w * 0.7);
+    c.Icon("noto:loudly-crying-face", w * 0.62, h * 0.2, 80, 80);
+    for (int i = 0; i < 4; ++i) c.Icon("noto:bat", 20 + i * 100, 30 + (i % 2) * 40, 70, 70);
+  }
+  c.RoundRect(3, 3, w - 6, h - 6, 20);
+  c.Stroke(palette::kGold, 6);
+}
+
+// One 800-wide piece of the map strip: a landscape with the golden trail between the levels.
+void MapTile(Canvas& c, const Item& item) {
+  const double w = c.width(), h = c.height();
+  const int tile = static_cast<int>(item.Number("n0", 0));
+  const double x0 = tile * kMapTileWidth;
+  const double t0 = tile / 5.0, t1 = (tile + 1) / 5.0;
+  const Rgba a = Rgba::Parse("#4a2f8a"), b = Rgba::Parse("#1a0f3b");
+  // The sky darkens along the strip; both edges of a tile match its neighbours.
+  cairo_rectangle(c.cr(), 0, 0, w, h);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
+  Rgba l = a.Mix(b, t0), r = a.Mix(b, t1);
+  cairo_pattern_add_color_stop_rgb(p, 0, l.r, l.g, l.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, r.r, r.g, r.b);
+  cairo_set_source(c.cr(), p);
+  cairo_fill(c.cr());
+  cairo_pattern_destroy(p);
+  Random rnd(item.name);
+  for (int i = 0; i < 70; ++i) {
+    cairo_arc(c.cr(), rnd.Range(0, w), rnd.Range(0, h * 0.5), rnd.Range(0.5, 1.8), 0, 2 * M_PI);
+    c.Source(palette::kWhite.With(rnd.Range(0.3, 0.9)));
+    cairo_fill(c.cr());
+  }
+  // Ground: meadows whose shape continues across tiles (computed in strip coordinates).
+  auto ground = [&](double base, double amp, double ph, const Rgba& col) {
+    cairo_move_to(c.cr(), 0, h);
+    for (int x = 0; x <= w; x += 8) {
+      double sx = x0 + x;
+      cairo_line_to(c.cr(), x, base - amp * std::sin(sx * 0.004 + ph) - amp * 0.5 * std::sin(sx * 0.011 + ph));
+    }
+    cairo_line_to(c.cr(), w, h);
+    cairo_close_path(c.cr());
+    c.Source(col);
+    cairo_fill(c.cr());
+  };
+  ground(h * 0.55, 30, 0, Rgba::Parse("#3b2a6a"));
+  ground(h * 0.7, 24, 2, Rgba::Parse("#2f5a5a"));
+  ground(h * 0.86, 18, 4, Rgba::Parse("#24404a"));
+  // The trail: dots along the path, taken from one level to the next.
+  for (double i = -1; i < kMapLevels; i += 0.125) {
+    double px, py;
+    MapPoint(i, &px, &py);
+    double x = px - x0, y = h - py;
+    if (x < -10 || x > w + 10) continue;
+    cairo_arc(c.cr(), x, y + 2, 4.5, 0, 2 * M_PI);
+    c.Source(palette::kInk.With(0.4));
+    cairo_fill(c.cr());
+    cairo_arc(c.cr(), x, y, 4, 0, 2 * M_PI);
+    c.Source(palette::kGoldLight.With(0.85));
+    cairo_fill(c.cr());
+  }
+}
+
+void MapDeco(Canvas& c, const Item& item) {
+  const double w = c.width(), h = c.height();
+  static const char* kIcons[8] = {"noto:castle", "noto:mushroom", "noto:evergreen-tree", "noto:crystal-ball",
+                                  "noto:jack-o-lantern", "noto:deciduous-tree", "noto:japanese-castle",
+                                  "noto:milky-way"};
+  const int k = static_cast<int>(item.Number("n0", 0)) % 8;
+  c.Glow(w / 2, h * 0.85, w * 0.4, palette::kInk.With(0.4));
+  if (!c.Icon(kIcons[k], 8, 8, w - 16, h - 16)) Tree(c, w / 2, h - 8, h * 0.9, Rgba::Parse("#1f3a3a"));
+}
+
+void LeadPage(Canvas& c, const Item& item) {
+  const double w = c.width(), h = c.height();
+  c.RoundRect(4, 4, w - 8, h - 8, 26);
+  c.FillVertical(Rgba::Parse("#4a2f8a").With(0.95), Rgba::Parse("#24164a").With(0.95), 0, h, true);
+  c.Stroke(palette::kGold, 5);
+  const bool click = item.Param("page") == "click";
+  const int n = static_cast<int>(item.Number("n0", 0));
+  if (click) {
+    c.Text("Welcome, little witch!", Font::kTitle, 34, w / 2, 60, palette::kGoldLight, palette::kInk, 6);
+    c.Paragraph("Tap the first level on the map\nto start your very first battle.", Font::kText, 22, 60, 130, 34, palette::kCream);
+    return;
+  }
+  static const char* kTitles[3] = {"Unlock more witches", "Upgrade your skills", "Energy"};
+  static const char* kText[3] = {"Win the witch levels to call\nnew witches to your coven.",
+                                 "Diamonds buy upgrades for attack,\nmagic, healing and health.",
+                                 "Each battle costs one drop of energy.\nOne drop comes back every 10 minutes."};
+  c.Text(kTitles[n], Font::kTitle, 34, w / 2, 56, palette::kGoldLight, palette::kInk, 6);
+  c.Paragraph(kText[n], Font::kText, 21, 50, 240, 32, palette::kCream);
+  if (n == 0) {
+    for (int i = 0; i < 4; ++i) {
+      Item icon;
+      icon.recipe = "witchicon";
+      icon.width = icon.height = 90;
+      icon.params["n0"] = std::to_string(i);
+      cairo_save(c.cr());
+      cairo_translate(c.cr(), 70 + i * 120, 100);
+      Canvas sub(c.cr(), 90, 90);
+      DrawItem(sub, icon);
+      cairo_restore(c.cr());
+    }
+  } else if (n == 1) {
+    for (int i = 0; i < 4; ++i) {
+      Item icon;
+      icon.recipe = "passiveicon";
+      icon.width = icon.height = 80;
+      icon.params["n0"] = std::to_string(i);
+      cairo_save(c.cr());
+      cairo_translate(c.cr(), 90 + i * 115, 105);
+      Canvas sub(c.cr(), 80, 80);
+      DrawItem(sub, icon);
+      cairo_restore(c.cr());
+    }
+  } else {
+    Item drop;
+    drop.recipe = "drop";
+    drop.width = 90;
+    drop.height = 108;
+    cairo_save(c.cr());
+    cairo_translate(c.cr(), w / 2 - 45, 92);
+    Canvas sub(c.cr(), 90, 108);
+    DrawItem(sub, drop);
+    cairo_restore(c.cr());
+  }
+}
+
+void MagicGlow(Canvas& c, const Item&) {
+  const double w = c.width(), h = c.height();
+  cairo_save(c.cr());
+  cairo_translate(c.cr(), w / 2, h / 2);
+  cairo_scale(c.cr(), 1, h / w);
+  c.Glow(0, 0, w / 2, palette::kLavender.With(0.8));
+  cairo_arc(c.cr(), 0, 0, w * 0.42, 0, 2 * M_PI);
+  c.Stroke(palette::kGoldLight.With(0.8), 6);
+  cairo_restore(c.cr());
+}
+
+void MagicCircle(Canvas& c, const Item& item) {
+  Item ring = item;
+  ring.recipe = "runering";
+  ring.params["color"] = "#c8b0ff";
+  DrawItem(c, ring);
+}
+
+void SplashTitle(Canvas& c, const Item&) {
+  const double w = c.width(), h = c.height();
+  c.Glow(w / 2, h / 2, w * 0.45, palette::kGoldLight.With(0.45));
+  c.Text("Coven Clash", Font::kTitle, h * 0.42, w / 2, h / 2, palette::kGoldLight, palette::kInk, 8);
+}
+
+void MagicGauge(Canvas& c, const Item&) {
+  const double w = c.width(), cx = w / 2;
+  cairo_arc(c.cr(), cx, cx, cx - 8, 0, 2 * M_PI);
+  cairo_arc_negative(c.cr(), cx, cx, cx - 30, 2 * M_PI, 0);
+  c.FillRadial(palette::kWhite, palette::kGold, cx, cx, cx);
+  c.Star(5, cx, cx, cx * 0.55, cx * 0.22, 0);
+  c.FillRadial(palette::kGoldLight.Lighter(0.5), palette::kGold, cx, cx, cx * 0.55);
+}
+
+}  // namespace
+
+void AddSceneRecipes(RecipeTable* t) {
+  (*t)["battlebg"] = BattleBg;
+  (*t)["danger"] = Danger;
+  (*t)["sandbar"] = SandBar;
+  (*t)["menuback"] = MenuBack;
+  (*t)["menufront"] = MenuFront;
+  (*t)["moonglow"] = MoonGlow;
+  (*t)["magicfloor"] = MagicFloor;
+  (*t)["logo"] = Logo;
+  (*t)["cloud"] = Cloud;
+  (*t)["helppage"] = HelpPage;
+  (*t)["story"] = Story;
+  (*t)["ending"] = Ending;
+  (*t)["maptile"] = MapTile;
+  (*t)["mapdeco"] = MapDeco;
+  (*t)["leadpage"] = LeadPage;
+  (*t)["magicglow"] = MagicGlow;
+  (*t)["magiccircle"] = MagicCircle;
+  (*t)["splashtitle"] = SplashTitle;
+  (*t)["magicgauge"] = MagicGauge;
+}
+
+}  // namespace assetgen

@@ -266,6 +266,15 @@ TEST_F(ActionTest, ActionsWaitOffStageAndPauseApartFromTimers) {
   sprite_->ResumeTimers();
   harness_.Step(1);
   EXPECT_EQ(ticks, 1);
+
+  // An explicit pause outlives leaving and entering the stage.
+  RefPtr<Sprite> keep(sprite_);
+  sprite_->PauseTimers();
+  sprite_->RemoveFromParent(false);
+  scene_->AddChild(sprite_);
+  harness_.Step(5);
+  EXPECT_EQ(ticks, 1);
+  EXPECT_GT(sprite_->position().x, 10);
 }
 
 }  // namespace

@@ -184,6 +184,22 @@ TEST_F(ActionTest, InstantActionsRunInTheFrameTheyAreReached) {
   EXPECT_EQ(sprite_->NumberOfRunningActions(), 0u);
 }
 
+TEST_F(ActionTest, RepeatForeverRunsInstantPartsOncePerRun) {
+  int starts = 0, instant = 0;
+  sprite_->RunAction(RepeatForever::create(
+      Sequence::create({CallFunc::create([&] { ++starts; }), DelayTime::create(1)})));
+  Action* quick = RepeatForever::create(Sequence::create({CallFunc::create([&] { ++instant; })}));
+  sprite_->RunAction(quick);
+  harness_.Step(1);
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(instant, 1);
+  harness_.Step(60);  // the second run starts exactly one second after the first
+  EXPECT_EQ(starts, 2);
+  EXPECT_EQ(instant, 61);
+  harness_.Step(59);
+  EXPECT_EQ(starts, 2);
+}
+
 TEST_F(ActionTest, CallbacksGetTheirNodeAndData) {
   Node* seen = nullptr;
   void* seen_data = nullptr;

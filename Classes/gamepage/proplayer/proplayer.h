@@ -158,7 +158,7 @@ class PropLayer : public engine::Layer {
   bool AnyMarked() const;
   // Whether a marked cell holds a prop of `kind` (any kind for kNotSet).
   bool AnyMarkedOfKind(int kind) const;
-  void ShowAllProps();
+  void SetPropsVisible(bool visible);
   // The one algorithm behind DealHorizontalProp and DealVerticalProp; `horizontal` picks the
   // axis along which the line runs.
   void DealLineProp(int x, int y, bool horizontal);

@@ -95,7 +95,8 @@ TEST_F(MatchRulesTest, LineShapesMakeTheirSpecialProp) {
     // Every removed prop starts its effect once, the special one included.
     EXPECT_EQ(handler_->effects.size(), c.knives.size());
     if (c.special == Special::kNone) {
-      for (const Cell& k : c.knives) EXPECT_FALSE(board->prop_at(k.first, k.second)->sprite()->visible());
+      for (const Cell& k : c.knives)
+        EXPECT_FALSE(board->prop_at(k.first, k.second)->sprite()->visible());
     } else {
       const Prop* special = board->prop_at(c.special_cell.first, c.special_cell.second);
       EXPECT_EQ(special->is_key(), c.special == Special::kKey);

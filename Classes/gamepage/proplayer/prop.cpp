@@ -7,6 +7,7 @@
 #include "engine/resource/spriteframecache.h"
 #include "engine/scene/sprite.h"
 #include "gamepage/proplayer/movedown.h"
+#include "gamepage/proplayer/propshaker.h"
 #include "util/animateutil.h"
 #include "util/spriteutil.h"
 
@@ -175,4 +176,8 @@ void Prop::ChangeToKeyState() {
 void Prop::ChangeToKind(int kind) {
   kind_ = kind;
   ShowFrame("prop/%d.png", kind);
+}
+
+void Prop::Shake() {
+  PropShaker::SharedInstance()->StartShake(this);
 }

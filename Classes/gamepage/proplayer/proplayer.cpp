@@ -25,6 +25,7 @@ constexpr int kBatchCapacity = 64;
 constexpr float kFirstChainDelay = 0.15f;
 constexpr float kLaterChainDelay = 0.25f;
 constexpr float kReshuffleDelay = 0.47f;
+constexpr float kShakeSeconds = 1.2f;
 constexpr int kExplosionZ = 10015;
 constexpr int kBloodFrames = 11;
 constexpr float kBloodFrameSeconds = 1.0f / 15.0f;
@@ -217,6 +218,14 @@ void PropLayer::RunBloodAnimation() {
       {engine::Animate::create(AnimateUtil::GetAnimation("gamepage/blood/blood000", kBloodFrames,
                                                          kBloodFrameSeconds, 0)),
        engine::Hide::create()}));
+}
+
+void PropLayer::ShakeThem() {
+  for (auto& column : props_) {
+    for (Prop* prop : column) prop->Shake();
+  }
+  RunAction(engine::Sequence::create({engine::DelayTime::create(kShakeSeconds),
+                                      engine::CallFunc::create([this] { HideAllProps(); })}));
 }
 
 void PropLayer::RunExplosion() {

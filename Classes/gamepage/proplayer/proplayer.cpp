@@ -151,8 +151,10 @@ void PropLayer::AddHPValue(int n) {
 }
 
 void PropLayer::SubHPValue(int n) {
-  if (layer_info_.witch) layer_info_.witch->WillSubHP(&n);
-  if (hp_progress_) hp_progress_->SubProgress(n);
+  Witch* witch = layer_info_.witch;
+  if (witch) witch->WillSubHP(&n);
+  // A witch that cannot be hurt keeps her HP.
+  if (hp_progress_ && (!witch || witch->can_be_hurt())) hp_progress_->SubProgress(n);
 }
 
 float PropLayer::GetHPPercent() const {

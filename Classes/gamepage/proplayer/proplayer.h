@@ -98,7 +98,9 @@ class PropLayer : public engine::Layer {
   bool IsHasResult();
   void DoWhenNoSolve();
 
-  // Services for the sides.
+  // Services for the sides. The amounts are the sides' own; a side that overrides the landing
+  // hooks above (AddSkillValue(bool) and the like) hides these unless it brings them back with
+  // using-declarations.
   void AddSkillValue(int n);
   void AddHPValue(int n);
   void SubHPValue(int n);

@@ -71,6 +71,11 @@ TEST_F(MatchRulesTest, LineShapesMakeTheirSpecialProp) {
   const ShapeCase cases[] = {
       {"three in a row disappear in place", Row(0, 1, 3), 0, Special::kNone, {}},
       {"three in a column disappear in place", Column(2, 0, 2), 0, Special::kNone, {}},
+      {"two separate lines are both removed",
+       Join(Row(0, 0, 2), Column(5, 1, 3)),
+       0,
+       Special::kNone,
+       {}},
       {"four in a row, later elimination: middle", Row(0, 1, 4), 1, Special::kStrong, {2, 0}},
       {"five in a row, later elimination: middle", Row(3, 0, 4), 1, Special::kStrong, {2, 3}},
       {"six in a row make a key", Row(0, 0, 5), 1, Special::kKey, {2, 0}},

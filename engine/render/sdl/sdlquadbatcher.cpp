@@ -95,7 +95,9 @@ void SdlQuadBatcher::Copy(const SdlQuad& quad) {
   const SDL_Color& color = quad.colors[0];
   if (!quad.texture) {
     ++stats_.fills;
-    SDL_SetRenderDrawBlendMode(renderer_, quad.blend);
+    // An opaque fill blends to its own colour: writing it straight is many times faster.
+    const bool opaque = quad.blend == SDL_BLENDMODE_BLEND && color.a == 255;
+    SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : quad.blend);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(renderer_, &target);
     return;

@@ -185,9 +185,59 @@ void SdlRenderer::DrawQuadAsTriangles(SDL_Texture* texture, const Quad& quad, SD
   batcher_.DrawTriangles(texture, blend, scratch_.data(), 6, scratch_indices_.data(), 6);
 }
 
+bool SdlRenderer::DrawAsFilledRect(const Vertex* vertices, int count, const BlendFunc& blend) {
+  // Two one-colour triangles that tile an upright rectangle (a colour layer): a rectangle fill
+  // costs a fraction of rasterising the triangles.
+  if (count != 6) return false;
+  float min_x = vertices[0].position.x;
+  float max_x = min_x;
+  float min_y = vertices[0].position.y;
+  float max_y = min_y;
+  for (int i = 0; i < 6; ++i) {
+    if (vertices[i].color != vertices[0].color) return false;
+    min_x = std::min(min_x, vertices[i].position.x);
+    max_x = std::max(max_x, vertices[i].position.x);
+    min_y = std::min(min_y, vertices[i].position.y);
+    max_y = std::max(max_y, vertices[i].position.y);
+  }
+  const float area = (max_x - min_x) * (max_y - min_y);
+  if (area <= 0.0f) return false;
+  for (int i = 0; i < 6; ++i) {
+    const Point& p = vertices[i].position;
+    if ((p.x != min_x && p.x != max_x) || (p.y != min_y && p.y != max_y)) return false;
+  }
+  for (int t = 0; t < 6; t += 3) {
+    const Point a = vertices[t].position;
+    const Point b = vertices[t + 1].position;
+    const Point c = vertices[t + 2].position;
+    const float doubled = std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+    if (std::fabs(doubled - area) > 1e-3f * area) return false;
+  }
+  // Two half-rectangle triangles on its corners either share the diagonal or both cover
+  // the same half; only the first tiles the rectangle.
+  int corner_uses[4] = {0, 0, 0, 0};
+  for (int i = 0; i < 6; ++i) {
+    const Point& p = vertices[i].position;
+    ++corner_uses[(p.x == max_x ? 1 : 0) + (p.y == max_y ? 2 : 0)];
+  }
+  for (int uses : corner_uses) {
+    if (uses == 0) return false;
+  }
+  SdlQuad quad;
+  quad.blend = ToSdlBlend(blend);
+  quad.corners[0] = ToScreen(Point(min_x, max_y));
+  quad.corners[1] = ToScreen(Point(max_x, max_y));
+  quad.corners[2] = ToScreen(Point(max_x, min_y));
+  quad.corners[3] = ToScreen(Point(min_x, min_y));
+  for (SDL_Color& color : quad.colors) color = ToSdl(vertices[0].color);
+  batcher_.DrawQuad(quad);
+  return true;
+}
+
 void SdlRenderer::DrawTriangles(Texture* texture, const Vertex* vertices, int count,
                                 const BlendFunc& blend) {
   if (!vertices || count < 3) return;
+  if (!texture && DrawAsFilledRect(vertices, count, blend)) return;
   SDL_Texture* sdl_texture = TextureFor(texture);
   if (texture && !sdl_texture) return;
   count -= count % 3;

@@ -56,6 +56,7 @@ class SdlRenderer : public Renderer {
   SDL_FPoint ToScreen(const Point& world) const;
   SDL_Color ToSdl(const Color4B& color) const;
   void DrawQuadAsTriangles(SDL_Texture* texture, const Quad& quad, SDL_BlendMode blend);
+  bool DrawAsFilledRect(const Vertex* vertices, int count, const BlendFunc& blend);
   void ApplyClip();
   void Capture();
 

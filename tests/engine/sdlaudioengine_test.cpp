@@ -116,6 +116,32 @@ TEST_F(SdlAudioEngineTest, MissingAndBrokenSoundsPlayNothing) {
   EXPECT_FALSE(MissingAssets::Contains(MissingAssets::Kind::kSound, "broken.ogg"));
 }
 
+// The first file with the extension under the generated asset root, as an asset name; "" if none.
+std::string FindSound(const std::string& root, const std::string& extension) {
+  std::error_code failed;
+  for (std::filesystem::recursive_directory_iterator it(root, failed), end; !failed && it != end;
+       it.increment(failed)) {
+    const std::string relative = std::filesystem::relative(it->path(), root).string();
+    if (relative[0] != '.' && it->path().extension() == extension) return relative;
+  }
+  return std::string();
+}
+
+TEST_F(SdlAudioEngineTest, DecodesOggVorbisAndMp3) {
+  const std::string root = COVEN_RESOURCES_DIR;
+  const std::string ogg = FindSound(root, ".ogg");
+  const std::string mp3 = FindSound(root, ".mp3");
+  if (ogg.empty() || mp3.empty()) GTEST_SKIP() << "no generated sounds under " << root;
+  FileUtils::SharedInstance()->set_asset_root(root);
+  for (const std::string& sound : {ogg, mp3}) {
+    SCOPED_TRACE(sound);
+    audio_->PlayBackgroundMusic(sound, false);
+    EXPECT_TRUE(audio_->IsBackgroundMusicPlaying());
+    EXPECT_NE(audio_->PlayEffect(sound), 0u);
+  }
+  EXPECT_TRUE(MissingAssets::empty()) << MissingAssets::Describe();
+}
+
 TEST(SdlAudioEngineNoDeviceTest, NoDeviceGivesNoEngineAndAReason) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   std::string error;

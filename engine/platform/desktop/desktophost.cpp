@@ -155,11 +155,20 @@ void DesktopHost::OpenAudio() {
 }
 
 int DesktopHost::Run(const ApplicationFactory& make_application, InputScript* script) {
+  if (!Launch(make_application)) return 1;
+  return Loop(script);
+}
+
+bool DesktopHost::Launch(const ApplicationFactory& make_application) {
   application_ = make_application();
   if (!application_ || !application_->ApplicationDidFinishLaunching()) {
     std::fprintf(stderr, "covenclash: the game did not start\n");
-    return 1;
+    return false;
   }
+  return true;
+}
+
+int DesktopHost::Loop(InputScript* script) {
   Director* director = Director::SharedInstance();
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -202,6 +211,11 @@ int DesktopHost::Run(const ApplicationFactory& make_application, InputScript* sc
     } else if (!final_captured_) {
       Frame(0.0f, options_.screenshot());
     }
+  }
+  if (window_renderer_ && window_renderer_->capture_pending()) {
+    // The game was in the background: the Director drew no frame to read back.
+    Log(LogPriority::kError, "DesktopHost: no frame was drawn for %s", options_.screenshot().c_str());
+    screenshot_failed_ = true;
   }
   if (window_renderer_ && window_renderer_->capture_failed()) screenshot_failed_ = true;
   return screenshot_failed_ ? 1 : 0;
@@ -261,13 +275,15 @@ void DesktopHost::HandleEvent(const SDL_Event& event) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       // Finger positions are 0..1 of the window; SDL turns window pixels into the frame's.
-      int window_width = 0;
-      int window_height = 0;
-      SDL_GetWindowSize(window_, &window_width, &window_height);
-      float x = 0.0f;
-      float y = 0.0f;
-      SDL_RenderWindowToLogical(sdl_renderer_, static_cast<int>(event.tfinger.x * window_width),
-                                static_cast<int>(event.tfinger.y * window_height), &x, &y);
+      float x = event.tfinger.x * static_cast<float>(options_.width());
+      float y = event.tfinger.y * static_cast<float>(options_.height());
+      if (window_ && sdl_renderer_) {
+        int window_width = 0;
+        int window_height = 0;
+        SDL_GetWindowSize(window_, &window_width, &window_height);
+        SDL_RenderWindowToLogical(sdl_renderer_, static_cast<int>(event.tfinger.x * window_width),
+                                  static_cast<int>(event.tfinger.y * window_height), &x, &y);
+      }
       const Point where = WindowToWorld(x, y);
       if (event.type == SDL_FINGERDOWN) {
         if (finger_down_ || mouse_down_) break;  // one touch at a time
@@ -333,6 +349,7 @@ void DesktopHost::EnterForeground() {
 }
 
 void DesktopHost::ToggleFullscreen() {
+  if (!window_) return;
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }

@@ -40,6 +40,8 @@ class SdlRenderer : public Renderer {
   void set_present(bool present) { present_ = present; }
   // Writes the next finished frame to a PNG file, read back before it is shown.
   void CaptureNextFrame(const std::string& path) { capture_path_ = path; }
+  // True while a capture waits for a frame to be drawn.
+  bool capture_pending() const { return !capture_path_.empty(); }
   // True once a capture could not be written.
   bool capture_failed() const { return capture_failed_; }
 

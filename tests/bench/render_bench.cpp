@@ -80,8 +80,8 @@ void RunFrames(benchmark::State& state, Scene* (*make_scene)()) {
   harness.Step(120);  // particles at full flow
   for (auto _ : state) harness.Step(1);
   const SdlQuadBatcher::Stats& stats = capture.renderer()->frame_stats();
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                             benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["batches"] = stats.batches;
   state.counters["quads"] = stats.quads;
   state.counters["copies"] = stats.copies;
@@ -90,10 +90,14 @@ void RunFrames(benchmark::State& state, Scene* (*make_scene)()) {
   state.counters["fills"] = stats.fills;
 }
 
-void BM_BusySceneFrame(benchmark::State& state) { RunFrames(state, &BusyScene); }
+void BM_BusySceneFrame(benchmark::State& state) {
+  RunFrames(state, &BusyScene);
+}
 BENCHMARK(BM_BusySceneFrame)->Args({800, 480})->Args({1280, 720})->Unit(benchmark::kMillisecond);
 
-void BM_ShowcaseFrame(benchmark::State& state) { RunFrames(state, &ShowcaseLayer::scene); }
+void BM_ShowcaseFrame(benchmark::State& state) {
+  RunFrames(state, &ShowcaseLayer::scene);
+}
 BENCHMARK(BM_ShowcaseFrame)->Args({800, 480})->Args({1280, 720})->Unit(benchmark::kMillisecond);
 
 }  // namespace

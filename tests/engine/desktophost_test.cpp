@@ -96,8 +96,8 @@ SDL_Event Window(Uint8 what) {
 TEST(DesktopHostTest, EventsBecomeTouchesBackKeysAndLifeCycleCalls) {
   std::vector<std::string> log;
   g_log = &log;
-  const char* argv[] = {"covenclash", "--headless", "--frames", "1", "--data-dir",
-                        COVEN_TEST_OUTPUT_DIR "/desktophost"};
+  const char* argv[] = {"covenclash", "--headless", "--frames",
+                        "1",          "--data-dir", COVEN_TEST_OUTPUT_DIR "/desktophost"};
   DesktopOptions options;
   std::string error;
   ASSERT_TRUE(DesktopOptions::Parse(6, argv, &options, &error)) << error;

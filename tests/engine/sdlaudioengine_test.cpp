@@ -37,8 +37,9 @@ void WriteWav(const std::string& path, int seconds) {
   text("data");
   word(samples, 4);
   bytes.insert(bytes.end(), samples, 128);
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 // SDL's dummy audio driver plays into nothing, so the mixer runs without a sound card.

@@ -214,7 +214,8 @@ int DesktopHost::Loop(InputScript* script) {
   }
   if (window_renderer_ && window_renderer_->capture_pending()) {
     // The game was in the background: the Director drew no frame to read back.
-    Log(LogPriority::kError, "DesktopHost: no frame was drawn for %s", options_.screenshot().c_str());
+    Log(LogPriority::kError, "DesktopHost: no frame was drawn for %s",
+        options_.screenshot().c_str());
     screenshot_failed_ = true;
   }
   if (window_renderer_ && window_renderer_->capture_failed()) screenshot_failed_ = true;
@@ -305,9 +306,11 @@ void DesktopHost::HandleEvent(const SDL_Event& event) {
       if (key == SDLK_F11 || (key == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT))) {
         if (!event.key.repeat) ToggleFullscreen();
       } else if (key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK) {
-        if (!event.key.repeat) Director::SharedInstance()->keypad_dispatcher()->DispatchBackClicked();
+        if (!event.key.repeat)
+          Director::SharedInstance()->keypad_dispatcher()->DispatchBackClicked();
       } else if (key == SDLK_MENU) {
-        if (!event.key.repeat) Director::SharedInstance()->keypad_dispatcher()->DispatchMenuClicked();
+        if (!event.key.repeat)
+          Director::SharedInstance()->keypad_dispatcher()->DispatchMenuClicked();
       }
       break;
     }
@@ -379,13 +382,21 @@ void DesktopHost::ScriptBack() {
   Director::SharedInstance()->keypad_dispatcher()->DispatchBackClicked();
 }
 
-void DesktopHost::ScriptBackground() { EnterBackground(); }
+void DesktopHost::ScriptBackground() {
+  EnterBackground();
+}
 
-void DesktopHost::ScriptForeground() { EnterForeground(); }
+void DesktopHost::ScriptForeground() {
+  EnterForeground();
+}
 
-void DesktopHost::ScriptScreenshot(const std::string& path) { pending_capture_ = path; }
+void DesktopHost::ScriptScreenshot(const std::string& path) {
+  pending_capture_ = path;
+}
 
-void DesktopHost::ScriptQuit() { quit_ = true; }
+void DesktopHost::ScriptQuit() {
+  quit_ = true;
+}
 
 int RunDesktopHost(int argc, char** argv, const ApplicationFactory& make_application) {
   DesktopOptions options;

@@ -63,6 +63,10 @@ DesktopHost::~DesktopHost() {
 }
 
 bool DesktopHost::Open(std::string* error) {
+  if (!options_.headless() && !HasDisplay()) {
+    *error = "no display to open a window on (DISPLAY is not set); run with --headless";
+    return false;
+  }
   SetUpFiles();
   Director* director = Director::SharedInstance();
   director->set_frame_size(
@@ -110,10 +114,6 @@ void DesktopHost::SetUpFiles() {
 }
 
 bool DesktopHost::OpenWindow(std::string* error) {
-  if (!HasDisplay()) {
-    *error = "no display to open a window on (DISPLAY is not set); run with --headless";
-    return false;
-  }
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is a touch already
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

@@ -4,6 +4,12 @@ target_link_libraries(covenclash PRIVATE engine_desktop)
 if(TARGET covengame)
   target_link_libraries(covenclash PRIVATE covengame)
 endif()
-if(TARGET assets)
-  add_dependencies(covenclash assets)
-endif()
+
+# The asset folder is defined after this one; once every folder is read, the program is made to
+# depend on it so building covenclash alone also brings Resources/ up to date.
+function(coven_covenclash_needs_assets)
+  if(TARGET assets)
+    add_dependencies(covenclash assets)
+  endif()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL coven_covenclash_needs_assets)

@@ -17,7 +17,6 @@
 #include <jni.h>
 
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include "data/readerwriter.h"
@@ -31,7 +30,9 @@
 
 namespace {
 
-std::unique_ptr<GameApplication> g_application;
+// The one application object lives as long as the process (it is never destroyed: the engine
+// services it uses may be gone when static destructors run at exit).
+GameApplication* g_application = nullptr;
 int g_applications_created = 0;
 bool g_launched = false;
 
@@ -65,7 +66,7 @@ JNIEXPORT void JNICALL Java_com_brix_jniutil_GameRenderer_nativeInit(JNIEnv*, jc
   if (g_application) return;  // the surface was recreated: the game goes on as it is
   engine::Director::SharedInstance()->set_frame_size(
       engine::Size(static_cast<float>(width), static_cast<float>(height)));
-  g_application = std::make_unique<GameApplication>();
+  g_application = new GameApplication();
   ++g_applications_created;
   g_launched = g_application->ApplicationDidFinishLaunching();
 }

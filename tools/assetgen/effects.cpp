@@ -214,7 +214,7 @@ void Swirl(Canvas& c, const Item& item) {
   const double w = c.width(), t = Progress(item);
   const Rgba col = ParamColor(item, "color", palette::kLavender);
   const double R = w / 2 - 4;
-  const double fade = std::sin(M_PI * std::fmin(1.0, t * 1.1 + 0.05));
+  const double fade = std::sin(M_PI * (0.1 + 0.85 * t));
   for (int i = 0; i < 3; ++i) {
     double a = t * 4 + i * 2 * M_PI / 3;
     double r = R * (0.35 + 0.55 * t);

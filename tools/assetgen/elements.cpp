@@ -244,7 +244,7 @@ void Fog(Canvas& c, const Item& item) {
   const double w = c.width(), t = Progress(item);
   const Rgba col = ParamColor(item, "color", Rgba::Parse("#7ee05a"));
   Random rnd(std::string("fog"));
-  const double a = std::sin(M_PI * std::fmin(1.0, t * 1.2 + 0.1));
+  const double a = std::sin(M_PI * (0.1 + 0.85 * t));
   for (int i = 0; i < 7; ++i) {
     double ang = rnd.Range(0, 2 * M_PI), d = w * 0.25 * Ease(t) * rnd.Range(0.3, 1);
     double r = w * (0.15 + 0.15 * t) * rnd.Range(0.7, 1.2);
@@ -310,7 +310,7 @@ void BatShape(Canvas& c, double x, double y, double s, double flap, const Rgba& 
 // Bats flapping; `single` draws one bat, otherwise a little swarm spreading out.
 void Bats(Canvas& c, const Item& item) {
   const double w = c.width(), h = c.height(), t = Progress(item);
-  const Rgba col = Rgba::Parse("#3a1f5c");
+  const Rgba col = Rgba::Parse("#5a2f8a");
   const double flap = std::cos(t * 2 * M_PI * (item.count > 4 ? 2 : 1));
   if (item.Number("single") > 0) {
     BatShape(c, w / 2, h / 2, w * 0.45, flap, col);
@@ -325,7 +325,7 @@ void Bats(Canvas& c, const Item& item) {
 
 void Crow(Canvas& c, const Item& item) {
   const double w = c.width(), h = c.height(), t = Progress(item);
-  BatShape(c, w / 2, h / 2, w * 0.45, std::cos(t * 2 * M_PI), Rgba::Parse("#1f1233"));
+  BatShape(c, w / 2, h / 2, w * 0.45, std::cos(t * 2 * M_PI), Rgba::Parse("#3a1f5c"));
 }
 
 void DarkBand(Canvas& c, const Item&) {

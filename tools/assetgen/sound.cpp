@@ -327,7 +327,7 @@ bool WriteSound(const Item& item, const std::string& path) {
   } else {
     Effect(tr, item, item.seconds);
   }
-  tr.Normalize(music ? 0.6 : 0.8);
+  tr.Normalize(music ? 0.6 : item.recipe == "voice" ? 0.55 : 0.8);
   const bool mp3 = path.size() > 4 && path.compare(path.size() - 4, 4, ".mp3") == 0;
   return mp3 ? EncodeMp3(tr.data(), path) : EncodeVorbis(tr.data(), path, music ? 0.1 : 0.2);
 }

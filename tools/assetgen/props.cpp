@@ -270,18 +270,19 @@ void SkillPlate(Canvas& c, const Item& item) {
     cairo_arc(c.cr(), cx, cy, r, 0, 2 * M_PI);
     c.FillRadial(Rgba::Parse("#5a3f9e"), Rgba::Parse("#1f1240"), cx, cy - r * 0.3, r * 1.3, true);
     c.Stroke(palette::kGold, 4);
-    cairo_arc(c.cr(), cx, cy, r * 0.62, 0, 2 * M_PI);
+    cairo_arc(c.cr(), cx, cy, r * 0.74, 0, 2 * M_PI);
     c.Stroke(palette::kGoldLight.With(0.4), 1.5);
   } else if (part == "cover") {
     cairo_arc(c.cr(), cx, cy - r * 0.35, r * 0.55, M_PI * 1.1, M_PI * 1.9);
     c.Stroke({1, 1, 1, 0.55}, 4);
   } else if (part == "ring") {
-    cairo_arc(c.cr(), cx, cy, r - 6, 0, 2 * M_PI);
-    cairo_arc_negative(c.cr(), cx, cy, r * 0.66, 2 * M_PI, 0);
+    // The ring of magic around the skill icon; the icon (84 pixels) fits inside it.
+    cairo_arc(c.cr(), cx, cy, r - 4, 0, 2 * M_PI);
+    cairo_arc_negative(c.cr(), cx, cy, r * 0.76, 2 * M_PI, 0);
     c.FillRadial(Rgba::Parse("#ffe27a"), Rgba::Parse("#ff9a1f"), cx, cy, r);
   } else {
-    cairo_arc(c.cr(), cx, cy, r - 6, 0, 2 * M_PI);
-    cairo_arc_negative(c.cr(), cx, cy, r * 0.66, 2 * M_PI, 0);
+    cairo_arc(c.cr(), cx, cy, r - 4, 0, 2 * M_PI);
+    cairo_arc_negative(c.cr(), cx, cy, r * 0.76, 2 * M_PI, 0);
     c.Source({0.1, 0.05, 0.2, 0.75});
     cairo_fill(c.cr());
   }

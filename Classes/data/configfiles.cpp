@@ -88,21 +88,32 @@ bool loadXMlToConfig() {
   // The copy follows the shipped file: a new version of the game brings its new balance, while
   // an unchanged one leaves the copy to be read as it is.
   const std::string stamp_path = WritablePath(std::string(kConfigFileName) + ".stamp");
-  const std::string fingerprint = Fingerprint(std::string(asset.begin(), asset.end()));
+  const std::string shipped(asset.begin(), asset.end());
+  const std::string fingerprint = Fingerprint(shipped);
   std::string stamp;
   if (!ReadFile(stamp_path, &stamp) || stamp != fingerprint) {
     std::remove(WritablePath(kConfigFileName).c_str());
-    if (CopyAsserFileToWriteabl(kConfigFileName, kConfigFileName))
+    if (CopyAsserFileToWriteabl(kConfigFileName, kConfigFileName)) {
       WriteFile(stamp_path, fingerprint);
+    }
   }
   std::string file;
   if (!ReadFile(WritablePath(kConfigFileName), &file)) {
     // No writable copy (an unwritable directory): the shipped file itself is read.
-    file.assign(asset.begin(), asset.end());
+    file = shipped;
   }
-  if (!LoadConfigFile(file.data(), file.size(), kConfigKey)) {
-    return Refuse(last_error() + " (" + kConfigFileName + ")");
+  if (!LoadConfigFile(file.data(), file.size(), kConfigKey) && file != shipped) {
+    // A damaged copy would keep the game from starting for good: take the shipped file again.
+    engine::Log(engine::LogPriority::kWarn, "%s; the writable copy of %s is replaced",
+                last_error().c_str(), kConfigFileName);
+    std::remove(WritablePath(kConfigFileName).c_str());
+    if (CopyAsserFileToWriteabl(kConfigFileName, kConfigFileName)) {
+      WriteFile(stamp_path, fingerprint);
+    }
+    file = shipped;
+    LoadConfigFile(file.data(), file.size(), kConfigKey);
   }
+  if (!last_error().empty()) return Refuse(last_error() + " (" + kConfigFileName + ")");
   return true;
 }
 

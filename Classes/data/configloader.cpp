@@ -266,6 +266,9 @@ void CheckLevels(Reader* reader) {
 const std::string& last_error() {
   return g_last_error;
 }
+void SetLastError(const std::string& message) {
+  g_last_error = message;
+}
 
 bool LoadConfigDocument(const char* text, size_t size) {
   ClearTables();

@@ -15,10 +15,16 @@ void Action::StartWithTarget(Node* target) {
   original_target_ = target;
 }
 
-void Action::Stop() { target_ = nullptr; }
+void Action::Stop() {
+  target_ = nullptr;
+}
 
-bool Action::IsDone() const { return true; }
+bool Action::IsDone() const {
+  return true;
+}
 
-void Action::Update(float t) { (void)t; }
+void Action::Update(float t) {
+  (void)t;
+}
 
 }  // namespace engine

@@ -25,6 +25,8 @@ void ActionEase::Stop() {
   ActionInterval::Stop();
 }
 
-void ActionEase::Update(float t) { inner_->Update(t >= 1 ? 1 : Ease(t)); }
+void ActionEase::Update(float t) {
+  inner_->Update(t >= 1 ? 1 : Ease(t));
+}
 
 }  // namespace engine

@@ -13,6 +13,8 @@ void ActionInstant::Step(float dt) {
   Update(1);
 }
 
-ActionInstant* ActionInstant::Reverse() const { return Clone(); }
+ActionInstant* ActionInstant::Reverse() const {
+  return Clone();
+}
 
 }  // namespace engine

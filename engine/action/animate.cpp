@@ -26,11 +26,14 @@ Animate::~Animate() {
   if (animation_) animation_->Release();
 }
 
-Animate* Animate::Clone() const { return create(animation_); }
+Animate* Animate::Clone() const {
+  return create(animation_);
+}
 
 Animate* Animate::Reverse() const {
   std::vector<SpriteFrame*> frames(animation_->frames().rbegin(), animation_->frames().rend());
-  Animation* reversed = Animation::create(frames, animation_->delay_per_unit(), animation_->loops());
+  Animation* reversed =
+      Animation::create(frames, animation_->delay_per_unit(), animation_->loops());
   reversed->set_restore_original_frame(animation_->restore_original_frame());
   return create(reversed);
 }

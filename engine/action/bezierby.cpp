@@ -24,7 +24,9 @@ bool BezierBy::InitWithConfig(float duration, const BezierConfig& config) {
   return true;
 }
 
-BezierBy* BezierBy::Clone() const { return create(duration_, config_); }
+BezierBy* BezierBy::Clone() const {
+  return create(duration_, config_);
+}
 
 BezierBy* BezierBy::Reverse() const {
   BezierConfig r;

@@ -12,7 +12,9 @@ BezierTo* BezierTo::create(float duration, const BezierConfig& config) {
   return action;
 }
 
-BezierTo* BezierTo::Clone() const { return create(duration_, absolute_); }
+BezierTo* BezierTo::Clone() const {
+  return create(duration_, absolute_);
+}
 
 // Absolute targets have no opposite.
 BezierBy* BezierTo::Reverse() const {

@@ -9,8 +9,12 @@ CallFunc* CallFunc::create(std::function<void()> function) {
   return action;
 }
 
-CallFunc* CallFunc::Clone() const { return create(function_); }
-CallFunc* CallFunc::Reverse() const { return Clone(); }
+CallFunc* CallFunc::Clone() const {
+  return create(function_);
+}
+CallFunc* CallFunc::Reverse() const {
+  return Clone();
+}
 
 void CallFunc::Update(float t) {
   (void)t;

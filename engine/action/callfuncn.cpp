@@ -9,8 +9,12 @@ CallFuncN* CallFuncN::create(std::function<void(Node*)> function) {
   return action;
 }
 
-CallFuncN* CallFuncN::Clone() const { return create(function_); }
-CallFuncN* CallFuncN::Reverse() const { return Clone(); }
+CallFuncN* CallFuncN::Clone() const {
+  return create(function_);
+}
+CallFuncN* CallFuncN::Reverse() const {
+  return Clone();
+}
 
 void CallFuncN::Update(float t) {
   (void)t;

@@ -10,8 +10,12 @@ CallFuncND* CallFuncND::create(std::function<void(Node*, void*)> function, void*
   return action;
 }
 
-CallFuncND* CallFuncND::Clone() const { return create(function_, data_); }
-CallFuncND* CallFuncND::Reverse() const { return Clone(); }
+CallFuncND* CallFuncND::Clone() const {
+  return create(function_, data_);
+}
+CallFuncND* CallFuncND::Reverse() const {
+  return Clone();
+}
 
 void CallFuncND::Update(float t) {
   (void)t;

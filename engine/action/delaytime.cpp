@@ -9,8 +9,14 @@ DelayTime* DelayTime::create(float duration) {
   return action;
 }
 
-DelayTime* DelayTime::Clone() const { return create(duration_); }
-DelayTime* DelayTime::Reverse() const { return create(duration_); }
-void DelayTime::Update(float t) { (void)t; }
+DelayTime* DelayTime::Clone() const {
+  return create(duration_);
+}
+DelayTime* DelayTime::Reverse() const {
+  return create(duration_);
+}
+void DelayTime::Update(float t) {
+  (void)t;
+}
 
 }  // namespace engine

@@ -16,7 +16,9 @@ EaseIn* EaseIn::create(ActionInterval* action, float rate) {
   return ease;
 }
 
-EaseIn* EaseIn::Clone() const { return create(inner_->Clone(), rate_); }
+EaseIn* EaseIn::Clone() const {
+  return create(inner_->Clone(), rate_);
+}
 
 ActionEase* EaseIn::Reverse() const {
   ActionInterval* r = inner_->Reverse();

@@ -14,7 +14,9 @@ EaseInOut* EaseInOut::create(ActionInterval* action, float rate) {
   return ease;
 }
 
-EaseInOut* EaseInOut::Clone() const { return create(inner_->Clone(), rate_); }
+EaseInOut* EaseInOut::Clone() const {
+  return create(inner_->Clone(), rate_);
+}
 
 ActionEase* EaseInOut::Reverse() const {
   ActionInterval* r = inner_->Reverse();

@@ -16,7 +16,9 @@ EaseOut* EaseOut::create(ActionInterval* action, float rate) {
   return ease;
 }
 
-EaseOut* EaseOut::Clone() const { return create(inner_->Clone(), rate_); }
+EaseOut* EaseOut::Clone() const {
+  return create(inner_->Clone(), rate_);
+}
 
 ActionEase* EaseOut::Reverse() const {
   ActionInterval* r = inner_->Reverse();

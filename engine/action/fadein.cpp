@@ -11,8 +11,12 @@ FadeIn* FadeIn::create(float duration) {
   return action;
 }
 
-FadeIn* FadeIn::Clone() const { return create(duration_); }
-FadeTo* FadeIn::Reverse() const { return FadeOut::create(duration_); }
+FadeIn* FadeIn::Clone() const {
+  return create(duration_);
+}
+FadeTo* FadeIn::Reverse() const {
+  return FadeOut::create(duration_);
+}
 
 void FadeIn::StartWithTarget(Node* target) {
   FadeTo::StartWithTarget(target);

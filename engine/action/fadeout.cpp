@@ -11,8 +11,12 @@ FadeOut* FadeOut::create(float duration) {
   return action;
 }
 
-FadeOut* FadeOut::Clone() const { return create(duration_); }
-FadeTo* FadeOut::Reverse() const { return FadeIn::create(duration_); }
+FadeOut* FadeOut::Clone() const {
+  return create(duration_);
+}
+FadeTo* FadeOut::Reverse() const {
+  return FadeIn::create(duration_);
+}
 
 void FadeOut::StartWithTarget(Node* target) {
   FadeTo::StartWithTarget(target);

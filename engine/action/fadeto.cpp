@@ -19,7 +19,9 @@ bool FadeTo::InitWithOpacity(float duration, uint8_t opacity) {
   return true;
 }
 
-FadeTo* FadeTo::Clone() const { return create(duration_, to_); }
+FadeTo* FadeTo::Clone() const {
+  return create(duration_, to_);
+}
 
 void FadeTo::StartWithTarget(Node* target) {
   ActionInterval::StartWithTarget(target);

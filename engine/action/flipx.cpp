@@ -12,8 +12,12 @@ FlipX* FlipX::create(bool flip) {
   return action;
 }
 
-FlipX* FlipX::Clone() const { return create(flip_); }
-FlipX* FlipX::Reverse() const { return create(!flip_); }
+FlipX* FlipX::Clone() const {
+  return create(flip_);
+}
+FlipX* FlipX::Reverse() const {
+  return create(!flip_);
+}
 
 void FlipX::Update(float t) {
   (void)t;

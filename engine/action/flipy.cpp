@@ -12,8 +12,12 @@ FlipY* FlipY::create(bool flip) {
   return action;
 }
 
-FlipY* FlipY::Clone() const { return create(flip_); }
-FlipY* FlipY::Reverse() const { return create(!flip_); }
+FlipY* FlipY::Clone() const {
+  return create(flip_);
+}
+FlipY* FlipY::Reverse() const {
+  return create(!flip_);
+}
 
 void FlipY::Update(float t) {
   (void)t;

@@ -10,8 +10,12 @@ Hide* Hide::create() {
   return action;
 }
 
-Hide* Hide::Clone() const { return create(); }
-ActionInstant* Hide::Reverse() const { return Show::create(); }
+Hide* Hide::Clone() const {
+  return create();
+}
+ActionInstant* Hide::Reverse() const {
+  return Show::create();
+}
 
 void Hide::Update(float t) {
   (void)t;

@@ -21,8 +21,12 @@ bool JumpBy::InitWithJump(float duration, const Point& delta, float height, int 
   return true;
 }
 
-JumpBy* JumpBy::Clone() const { return create(duration_, delta_, height_, jumps_); }
-JumpBy* JumpBy::Reverse() const { return create(duration_, -delta_, height_, jumps_); }
+JumpBy* JumpBy::Clone() const {
+  return create(duration_, delta_, height_, jumps_);
+}
+JumpBy* JumpBy::Reverse() const {
+  return create(duration_, -delta_, height_, jumps_);
+}
 
 void JumpBy::StartWithTarget(Node* target) {
   ActionInterval::StartWithTarget(target);

@@ -12,7 +12,9 @@ JumpTo* JumpTo::create(float duration, const Point& position, float height, int 
   return action;
 }
 
-JumpTo* JumpTo::Clone() const { return create(duration_, end_, height_, jumps_); }
+JumpTo* JumpTo::Clone() const {
+  return create(duration_, end_, height_, jumps_);
+}
 
 // Absolute targets have no opposite.
 JumpBy* JumpTo::Reverse() const {

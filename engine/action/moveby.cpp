@@ -12,9 +12,13 @@ MoveBy* MoveBy::create(float duration, const Point& delta) {
   return action;
 }
 
-MoveBy* MoveBy::Clone() const { return create(duration_, delta_); }
+MoveBy* MoveBy::Clone() const {
+  return create(duration_, delta_);
+}
 
-MoveBy* MoveBy::Reverse() const { return create(duration_, -delta_); }
+MoveBy* MoveBy::Reverse() const {
+  return create(duration_, -delta_);
+}
 
 void MoveBy::StartWithTarget(Node* target) {
   ActionInterval::StartWithTarget(target);

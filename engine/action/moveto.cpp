@@ -12,7 +12,9 @@ MoveTo* MoveTo::create(float duration, const Point& position) {
   return action;
 }
 
-MoveTo* MoveTo::Clone() const { return create(duration_, end_); }
+MoveTo* MoveTo::Clone() const {
+  return create(duration_, end_);
+}
 
 void MoveTo::StartWithTarget(Node* target) {
   ActionInterval::StartWithTarget(target);

@@ -11,7 +11,9 @@ Place* Place::create(const Point& position) {
   return action;
 }
 
-Place* Place::Clone() const { return create(position_); }
+Place* Place::Clone() const {
+  return create(position_);
+}
 
 void Place::Update(float t) {
   (void)t;

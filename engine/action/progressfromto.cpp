@@ -15,8 +15,12 @@ ProgressFromTo* ProgressFromTo::create(float duration, float from_percent, float
   return action;
 }
 
-ProgressFromTo* ProgressFromTo::Clone() const { return create(duration_, from_, to_); }
-ProgressFromTo* ProgressFromTo::Reverse() const { return create(duration_, to_, from_); }
+ProgressFromTo* ProgressFromTo::Clone() const {
+  return create(duration_, from_, to_);
+}
+ProgressFromTo* ProgressFromTo::Reverse() const {
+  return create(duration_, to_, from_);
+}
 
 void ProgressFromTo::StartWithTarget(Node* target) {
   ActionInterval::StartWithTarget(target);

@@ -14,7 +14,9 @@ ProgressTo* ProgressTo::create(float duration, float percent) {
   return action;
 }
 
-ProgressTo* ProgressTo::Clone() const { return create(duration_, to_); }
+ProgressTo* ProgressTo::Clone() const {
+  return create(duration_, to_);
+}
 
 void ProgressTo::StartWithTarget(Node* target) {
   ActionInterval::StartWithTarget(target);

@@ -10,8 +10,12 @@ RemoveSelf* RemoveSelf::create() {
   return action;
 }
 
-RemoveSelf* RemoveSelf::Clone() const { return create(); }
-ActionInstant* RemoveSelf::Reverse() const { return create(); }
+RemoveSelf* RemoveSelf::Clone() const {
+  return create();
+}
+ActionInstant* RemoveSelf::Reverse() const {
+  return create();
+}
 
 void RemoveSelf::Update(float t) {
   (void)t;

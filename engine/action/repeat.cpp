@@ -22,7 +22,9 @@ Repeat::~Repeat() {
   if (inner_) inner_->Release();
 }
 
-Repeat* Repeat::Clone() const { return create(inner_->Clone(), times_); }
+Repeat* Repeat::Clone() const {
+  return create(inner_->Clone(), times_);
+}
 
 Repeat* Repeat::Reverse() const {
   FiniteTimeAction* r = inner_->Reverse();
@@ -50,7 +52,8 @@ void Repeat::Update(float t) {
   double now = t >= 1 ? duration_ : static_cast<double>(t) * duration_;
   unsigned done = times_;
   if (t < 1 && d > 0) {
-    done = std::min<unsigned>(times_, static_cast<unsigned>(std::floor((now + kActionTimeEpsilon) / d)));
+    done = std::min<unsigned>(times_,
+                              static_cast<unsigned>(std::floor((now + kActionTimeEpsilon) / d)));
   }
   // Finish the runs that ended (each at its exact end state), then place the current one.
   while (total_ < done) {

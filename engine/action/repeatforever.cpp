@@ -15,7 +15,9 @@ RepeatForever::~RepeatForever() {
   if (inner_) inner_->Release();
 }
 
-RepeatForever* RepeatForever::Clone() const { return create(inner_->Clone()); }
+RepeatForever* RepeatForever::Clone() const {
+  return create(inner_->Clone());
+}
 
 RepeatForever* RepeatForever::Reverse() const {
   ActionInterval* r = inner_->Reverse();

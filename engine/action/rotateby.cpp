@@ -12,8 +12,12 @@ RotateBy* RotateBy::create(float duration, float delta_angle) {
   return action;
 }
 
-RotateBy* RotateBy::Clone() const { return create(duration_, delta_); }
-RotateBy* RotateBy::Reverse() const { return create(duration_, -delta_); }
+RotateBy* RotateBy::Clone() const {
+  return create(duration_, delta_);
+}
+RotateBy* RotateBy::Reverse() const {
+  return create(duration_, -delta_);
+}
 
 void RotateBy::StartWithTarget(Node* target) {
   ActionInterval::StartWithTarget(target);

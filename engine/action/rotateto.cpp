@@ -14,7 +14,9 @@ RotateTo* RotateTo::create(float duration, float angle) {
   return action;
 }
 
-RotateTo* RotateTo::Clone() const { return create(duration_, end_); }
+RotateTo* RotateTo::Clone() const {
+  return create(duration_, end_);
+}
 
 void RotateTo::StartWithTarget(Node* target) {
   ActionInterval::StartWithTarget(target);

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-ScaleBy* ScaleBy::create(float duration, float factor) { return create(duration, factor, factor); }
+ScaleBy* ScaleBy::create(float duration, float factor) {
+  return create(duration, factor, factor);
+}
 
 ScaleBy* ScaleBy::create(float duration, float factor_x, float factor_y) {
   ScaleBy* action = new ScaleBy();
@@ -15,7 +17,9 @@ ScaleBy* ScaleBy::create(float duration, float factor_x, float factor_y) {
   return action;
 }
 
-ScaleBy* ScaleBy::Clone() const { return create(duration_, factor_x_, factor_y_); }
+ScaleBy* ScaleBy::Clone() const {
+  return create(duration_, factor_x_, factor_y_);
+}
 
 ScaleBy* ScaleBy::Reverse() const {
   return create(duration_, factor_x_ != 0 ? 1 / factor_x_ : 0, factor_y_ != 0 ? 1 / factor_y_ : 0);

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
+ScaleTo* ScaleTo::create(float duration, float scale) {
+  return create(duration, scale, scale);
+}
 
 ScaleTo* ScaleTo::create(float duration, float scale_x, float scale_y) {
   ScaleTo* action = new ScaleTo();
@@ -15,7 +17,9 @@ ScaleTo* ScaleTo::create(float duration, float scale_x, float scale_y) {
   return action;
 }
 
-ScaleTo* ScaleTo::Clone() const { return create(duration_, end_x_, end_y_); }
+ScaleTo* ScaleTo::Clone() const {
+  return create(duration_, end_x_, end_y_);
+}
 
 void ScaleTo::StartWithTarget(Node* target) {
   ActionInterval::StartWithTarget(target);

@@ -28,8 +28,8 @@ class Sequence : public ActionInterval {
   bool InitWithActions(const std::vector<FiniteTimeAction*>& actions);
 
   std::vector<FiniteTimeAction*> actions_;
-  std::vector<float> starts_;  // start time of each action
-  int current_ = -1;             // the action started last
+  std::vector<float> starts_;      // start time of each action
+  int current_ = -1;               // the action started last
   bool current_finished_ = false;  // it was shown at its end
   bool current_stopped_ = false;   // it was stopped
 };

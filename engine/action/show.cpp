@@ -10,8 +10,12 @@ Show* Show::create() {
   return action;
 }
 
-Show* Show::Clone() const { return create(); }
-ActionInstant* Show::Reverse() const { return Hide::create(); }
+Show* Show::Clone() const {
+  return create();
+}
+ActionInstant* Show::Reverse() const {
+  return Hide::create();
+}
 
 void Show::Update(float t) {
   (void)t;

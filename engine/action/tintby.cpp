@@ -7,8 +7,7 @@
 
 namespace engine {
 
-TintBy* TintBy::create(float duration, int16_t delta_red, int16_t delta_green,
-                       int16_t delta_blue) {
+TintBy* TintBy::create(float duration, int16_t delta_red, int16_t delta_green, int16_t delta_blue) {
   TintBy* action = new TintBy();
   action->InitWithDuration(duration);
   action->delta_r_ = delta_red;
@@ -18,7 +17,9 @@ TintBy* TintBy::create(float duration, int16_t delta_red, int16_t delta_green,
   return action;
 }
 
-TintBy* TintBy::Clone() const { return create(duration_, delta_r_, delta_g_, delta_b_); }
+TintBy* TintBy::Clone() const {
+  return create(duration_, delta_r_, delta_g_, delta_b_);
+}
 
 TintBy* TintBy::Reverse() const {
   return create(duration_, static_cast<int16_t>(-delta_r_), static_cast<int16_t>(-delta_g_),

@@ -9,8 +9,7 @@ namespace engine {
 // Adds signed amounts to the colour components (clamped to 0..255 when applied).
 class TintBy : public ActionInterval {
  public:
-  static TintBy* create(float duration, int16_t delta_red, int16_t delta_green,
-                        int16_t delta_blue);
+  static TintBy* create(float duration, int16_t delta_red, int16_t delta_green, int16_t delta_blue);
   TintBy* Clone() const override;
   TintBy* Reverse() const override;
   void StartWithTarget(Node* target) override;

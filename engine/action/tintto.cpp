@@ -18,7 +18,9 @@ TintTo* TintTo::create(float duration, const Color3B& color) {
   return action;
 }
 
-TintTo* TintTo::Clone() const { return create(duration_, to_); }
+TintTo* TintTo::Clone() const {
+  return create(duration_, to_);
+}
 
 void TintTo::StartWithTarget(Node* target) {
   ActionInterval::StartWithTarget(target);

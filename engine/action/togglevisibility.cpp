@@ -10,8 +10,12 @@ ToggleVisibility* ToggleVisibility::create() {
   return action;
 }
 
-ToggleVisibility* ToggleVisibility::Clone() const { return create(); }
-ActionInstant* ToggleVisibility::Reverse() const { return create(); }
+ToggleVisibility* ToggleVisibility::Clone() const {
+  return create();
+}
+ActionInstant* ToggleVisibility::Reverse() const {
+  return create();
+}
 
 void ToggleVisibility::Update(float t) {
   (void)t;

@@ -21,7 +21,9 @@ struct AffineTransform {
   AffineTransform Concat(const AffineTransform& then) const;
   AffineTransform Inverted() const;
 
-  Point Apply(const Point& p) const { return Point(a * p.x + c * p.y + tx, b * p.x + d * p.y + ty); }
+  Point Apply(const Point& p) const {
+    return Point(a * p.x + c * p.y + tx, b * p.x + d * p.y + ty);
+  }
   // The axis-aligned bounds of the transformed rectangle.
   Rect Apply(const Rect& r) const;
 

@@ -11,7 +11,9 @@ AutoreleasePool* AutoreleasePool::SharedInstance() {
   return &pool;
 }
 
-void AutoreleasePool::AddObject(Ref* object) { objects_.push_back(object); }
+void AutoreleasePool::AddObject(Ref* object) {
+  objects_.push_back(object);
+}
 
 void AutoreleasePool::Drain() {
   // Releasing may autorelease more objects (destructors); keep draining until nothing is left.

@@ -10,6 +10,8 @@ uint8_t ToByte(float v) {
 }
 }  // namespace
 
-Color4B Color4F::ToColor4B() const { return Color4B(ToByte(r), ToByte(g), ToByte(b), ToByte(a)); }
+Color4B Color4F::ToColor4B() const {
+  return Color4B(ToByte(r), ToByte(g), ToByte(b), ToByte(a));
+}
 
 }  // namespace engine

@@ -14,11 +14,16 @@ LogSink& Sink() {
 
 const char* PriorityName(LogPriority priority) {
   switch (priority) {
-    case LogPriority::kVerbose: return "V";
-    case LogPriority::kDebug: return "D";
-    case LogPriority::kInfo: return "I";
-    case LogPriority::kWarn: return "W";
-    case LogPriority::kError: return "E";
+    case LogPriority::kVerbose:
+      return "V";
+    case LogPriority::kDebug:
+      return "D";
+    case LogPriority::kInfo:
+      return "I";
+    case LogPriority::kWarn:
+      return "W";
+    case LogPriority::kError:
+      return "E";
   }
   return "?";
 }
@@ -38,7 +43,9 @@ void Log(LogPriority priority, const char* format, ...) {
   }
 }
 
-void SetLogSink(LogSink sink) { Sink() = std::move(sink); }
+void SetLogSink(LogSink sink) {
+  Sink() = std::move(sink);
+}
 
 void LogAssertFailure(const char* file, const char* function, int line) {
   Log(LogPriority::kError, "%s function:%s line:%d", file, function, line);

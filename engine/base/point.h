@@ -17,8 +17,16 @@ struct Point {
   constexpr Point operator-() const { return Point(-x, -y); }
   constexpr Point operator*(float s) const { return Point(x * s, y * s); }
   constexpr Point operator/(float s) const { return Point(x / s, y / s); }
-  Point& operator+=(const Point& o) { x += o.x; y += o.y; return *this; }
-  Point& operator-=(const Point& o) { x -= o.x; y -= o.y; return *this; }
+  Point& operator+=(const Point& o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  Point& operator-=(const Point& o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
   constexpr bool operator==(const Point& o) const { return x == o.x && y == o.y; }
   constexpr bool operator!=(const Point& o) const { return !(*this == o); }
 

@@ -197,8 +197,7 @@ void ActionManager::Compact() {
   size_t kept = 0;
   for (size_t i = 0; i < entries_.size(); ++i) {
     Entry* e = entries_[i];
-    e->actions.erase(std::remove(e->actions.begin(), e->actions.end(), nullptr),
-                     e->actions.end());
+    e->actions.erase(std::remove(e->actions.begin(), e->actions.end(), nullptr), e->actions.end());
     if (e->actions.empty()) {
       index_.erase(e->target);
       releasing_.push_back(e->target);

@@ -17,6 +17,8 @@ Application::~Application() {
   if (shared_application == this) shared_application = nullptr;
 }
 
-Application* Application::SharedApplication() { return shared_application; }
+Application* Application::SharedApplication() {
+  return shared_application;
+}
 
 }  // namespace engine

@@ -17,7 +17,9 @@ double Clock::NowSeconds() {
   return duration_cast<duration<double>>(system_clock::now().time_since_epoch()).count();
 }
 
-int64_t Clock::NowMilliseconds() { return static_cast<int64_t>(std::floor(NowSeconds() * 1000.0)); }
+int64_t Clock::NowMilliseconds() {
+  return static_cast<int64_t>(std::floor(NowSeconds() * 1000.0));
+}
 
 Clock::Date Clock::LocalDate() {
   time_t seconds = static_cast<time_t>(std::floor(NowSeconds()));
@@ -44,8 +46,12 @@ void Clock::Advance(double seconds) {
   if (fixed) fixed_seconds += seconds;
 }
 
-void Clock::UseSystemTime() { fixed = false; }
+void Clock::UseSystemTime() {
+  fixed = false;
+}
 
-bool Clock::is_fixed() { return fixed; }
+bool Clock::is_fixed() {
+  return fixed;
+}
 
 }  // namespace engine

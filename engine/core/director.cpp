@@ -45,6 +45,7 @@ void Director::Reset() {
   d->ended_ = false;
   d->animating_ = true;
   d->animation_interval_ = 1.0 / 60;
+  d->projection_ = Projection::k2D;
   d->frame_size_ = Size(800, 480);
   d->total_frames_ = 0;
   d->total_time_ = 0;
@@ -107,7 +108,9 @@ void Director::PopScene() {
   next_scene_ = scene_stack_.back();
 }
 
-void Director::End() { purge_ = true; }
+void Director::End() {
+  purge_ = true;
+}
 
 void Director::SetNextScene() {
   Scene* next = next_scene_;

@@ -29,6 +29,8 @@ class TouchDispatcher;
 // of its nodes stops) before it is released.
 class Director {
  public:
+  enum class Projection { k2D, k3D };
+
   static Director* SharedInstance();
   // Ends the scene stack and gives the Director fresh services (see Services::ResetAll).
   static void Reset();
@@ -50,6 +52,10 @@ class Director {
   void StopAnimation() { animating_ = false; }
   void StartAnimation() { animating_ = true; }
   bool animating() const { return animating_; }
+
+  // The engine draws in 2-D whatever is set; the setting is kept for the game to read back.
+  Projection projection() const { return projection_; }
+  void set_projection(Projection projection) { projection_ = projection; }
 
   double animation_interval() const { return animation_interval_; }
   void set_animation_interval(double seconds) { animation_interval_ = seconds; }
@@ -99,6 +105,7 @@ class Director {
   bool ended_ = false;
   bool animating_ = true;
   double animation_interval_ = 1.0 / 60;
+  Projection projection_ = Projection::k2D;
   Size frame_size_{800, 480};
   unsigned total_frames_ = 0;
   double total_time_ = 0;

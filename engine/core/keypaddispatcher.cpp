@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/keepalive.h"
 #include "engine/core/keypaddelegate.h"
 
 namespace engine {
@@ -36,8 +37,12 @@ bool KeypadDispatcher::HasDelegate(const KeypadDelegate* delegate) const {
          std::find(delegates_.begin(), delegates_.end(), delegate) != delegates_.end();
 }
 
-void KeypadDispatcher::DispatchBackClicked() { Dispatch(true); }
-void KeypadDispatcher::DispatchMenuClicked() { Dispatch(false); }
+void KeypadDispatcher::DispatchBackClicked() {
+  Dispatch(true);
+}
+void KeypadDispatcher::DispatchMenuClicked() {
+  Dispatch(false);
+}
 
 void KeypadDispatcher::Dispatch(bool back) {
   ++dispatching_;
@@ -45,6 +50,7 @@ void KeypadDispatcher::Dispatch(bool back) {
   for (size_t i = 0; i < count; ++i) {
     KeypadDelegate* delegate = delegates_[i];
     if (delegate == nullptr) continue;
+    KeepAlive keep(delegate);
     if (back) {
       delegate->KeyBackClicked();
     } else {

@@ -9,8 +9,8 @@ NotificationCenter* NotificationCenter::SharedInstance() {
   return &center;
 }
 
-void NotificationCenter::AddObserver(const void* target, Callback callback,
-                                     const std::string& name, uintptr_t object_filter) {
+void NotificationCenter::AddObserver(const void* target, Callback callback, const std::string& name,
+                                     uintptr_t object_filter) {
   if (!callback) return;
   // The same target observing the same name twice keeps its first observation.
   if (HasObserver(target, name)) return;

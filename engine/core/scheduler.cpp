@@ -91,6 +91,17 @@ void Scheduler::Schedule(const void* target, const std::string& key, Callback ca
                  paused, false});
 }
 
+void Scheduler::Schedule(Node* target, const std::string& key, Callback callback, float interval,
+                         unsigned repeat, float delay, bool paused) {
+  if (!callback || target == nullptr) return;
+  if (Timer* existing = FindTimer(target, nullptr, &key)) {
+    existing->interval = interval;
+    return;
+  }
+  AddTimer(Timer{target, target, nullptr, key, std::move(callback), interval, repeat, delay, 0, 0,
+                 paused, false});
+}
+
 void Scheduler::Unschedule(Node* target, Method method) {
   if (Timer* t = FindTimer(target, method, nullptr)) {
     t->removed = true;
@@ -215,20 +226,24 @@ void Scheduler::Update(float dt) {
       t.removed = true;
       needs_compact_ = true;
     }
+    Node* node = t.node;
+    if (node) node->Retain();
     if (t.method != nullptr) {
-      Node* node = t.node;
-      Method method = t.method;
-      (node->*method)(scaled);
+      (node->*(t.method))(scaled);
     } else {
       t.callback(scaled);
     }
+    if (node) node->Release();
   }
 
   // Per-frame updates, in priority order.
   for (size_t i = 0; i < updates_.size(); ++i) {
     UpdateEntry& e = updates_[i];
     if (e.removed || e.paused) continue;
-    e.target->Update(scaled);
+    Node* node = e.target;
+    node->Retain();
+    node->Update(scaled);
+    node->Release();
   }
 
   updating_ = false;
@@ -241,9 +256,9 @@ void Scheduler::Update(float dt) {
 void Scheduler::Compact() {
   if (updating_ || !needs_compact_) return;
   needs_compact_ = false;
-  timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
-                               [](const Timer& t) { return t.removed; }),
-                timers_.end());
+  timers_.erase(
+      std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.removed; }),
+      timers_.end());
   for (Timer& t : pending_timers_) {
     if (!t.removed) timers_.push_back(std::move(t));
   }

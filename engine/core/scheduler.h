@@ -18,7 +18,8 @@ class Node;
 // reaches its delay (first run) or its interval (later runs); it runs `repeat` more times after
 // the first run, or for ever with kRepeatForever. Timers and updates added during an update start
 // on the next frame, so a timer scheduled once with no delay runs on the next frame, never inside
-// the call that scheduled it. Removing or pausing during an update is safe and takes effect at once.
+// the call that scheduled it. Removing or pausing during an update is safe and takes effect at
+// once.
 class Scheduler {
  public:
   using Method = void (Node::*)(float);
@@ -43,6 +44,9 @@ class Scheduler {
   // Timer calling a callback; `target` owns it (for pause and unscheduling) and may be any
   // pointer. Scheduling the same key again changes the interval of the existing timer.
   void Schedule(const void* target, const std::string& key, Callback callback, float interval,
+                unsigned repeat, float delay, bool paused);
+  // The same for a node, which is kept alive while its callback runs.
+  void Schedule(Node* target, const std::string& key, Callback callback, float interval,
                 unsigned repeat, float delay, bool paused);
   void Unschedule(Node* target, Method method);
   void Unschedule(const void* target, const std::string& key);

@@ -8,8 +8,8 @@ namespace engine {
 class Touch {
  public:
   Touch() = default;
-  Touch(int id, const Point& location) : id_(id), location_(location), previous_(location),
-                                          start_(location) {}
+  Touch(int id, const Point& location)
+      : id_(id), location_(location), previous_(location), start_(location) {}
 
   int id() const { return id_; }
   Point location() const { return location_; }

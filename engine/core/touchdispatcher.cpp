@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/keepalive.h"
 #include "engine/base/log.h"
 #include "engine/core/touchdelegate.h"
 
@@ -99,7 +100,9 @@ void TouchDispatcher::TouchesBegan(int id, const Point& location) {
   size_t count = handlers_.size();
   for (size_t i = 0; i < count; ++i) {
     if (handlers_[i].removed) continue;
-    if (!handlers_[i].delegate->TouchBegan(&touch_)) continue;
+    TouchDelegate* delegate = handlers_[i].delegate;
+    KeepAlive keep(delegate);
+    if (!delegate->TouchBegan(&touch_)) continue;
     if (handlers_[i].removed) continue;  // removed itself while claiming
     handlers_[i].claimed = true;
     if (handlers_[i].swallows) break;
@@ -132,10 +135,17 @@ void TouchDispatcher::DeliverToClaimers(Phase phase) {
   for (size_t i = 0; i < count; ++i) {
     if (handlers_[i].removed || !handlers_[i].claimed) continue;
     TouchDelegate* delegate = handlers_[i].delegate;
+    KeepAlive keep(delegate);
     switch (phase) {
-      case Phase::kMoved: delegate->TouchMoved(&touch_); break;
-      case Phase::kEnded: delegate->TouchEnded(&touch_); break;
-      case Phase::kCancelled: delegate->TouchCancelled(&touch_); break;
+      case Phase::kMoved:
+        delegate->TouchMoved(&touch_);
+        break;
+      case Phase::kEnded:
+        delegate->TouchEnded(&touch_);
+        break;
+      case Phase::kCancelled:
+        delegate->TouchCancelled(&touch_);
+        break;
     }
   }
   if (phase != Phase::kMoved) {

@@ -14,7 +14,8 @@ class TouchDelegate;
 // and its end; a claiming handler that swallows keeps the touch from the handlers after it.
 // One touch at a time: a second finger while one is down is ignored.
 // Handlers may be added, removed or re-prioritised from inside a handler: a removed handler gets
-// nothing more; additions and priority changes apply from the next touch event.
+// nothing more; additions and priority changes apply from the next touch event. A handler that is
+// an engine object is retained while it is called, so it may remove and free itself.
 class TouchDispatcher {
  public:
   TouchDispatcher();

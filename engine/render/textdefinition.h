@@ -13,8 +13,8 @@ enum class VerticalTextAlignment { kTop, kCenter, kBottom };
 struct TextDefinition {
   std::string font_path;  // a font file, as given by the label (resolved through FileUtils)
   float font_size = 12;
-  std::string text;       // UTF-8; '\n' breaks lines
-  Size dimensions;        // 0 x 0: as large as the text; otherwise the box the text is laid in
+  std::string text;  // UTF-8; '\n' breaks lines
+  Size dimensions;   // 0 x 0: as large as the text; otherwise the box the text is laid in
   TextAlignment alignment = TextAlignment::kLeft;
   VerticalTextAlignment vertical_alignment = VerticalTextAlignment::kTop;
 };

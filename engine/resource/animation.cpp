@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Animation* Animation::create() { return create({}, 0, 1); }
+Animation* Animation::create() {
+  return create({}, 0, 1);
+}
 
 Animation* Animation::create(const std::vector<SpriteFrame*>& frames, float delay_per_unit,
                              unsigned loops) {
@@ -30,6 +32,8 @@ void Animation::AddSpriteFrameWithFileName(const std::string& filename) {
   AddSpriteFrame(SpriteFrame::CreateWithFile(filename));
 }
 
-float Animation::duration() const { return delay_per_unit_ * static_cast<float>(frames_.size()); }
+float Animation::duration() const {
+  return delay_per_unit_ * static_cast<float>(frames_.size());
+}
 
 }  // namespace engine

@@ -65,7 +65,8 @@ bool FileUtils::GetFileData(const std::string& filename, std::vector<uint8_t>* d
   }
   uint8_t buffer[16384];
   size_t n;
-  while ((n = std::fread(buffer, 1, sizeof(buffer), f)) > 0) data->insert(data->end(), buffer, buffer + n);
+  while ((n = std::fread(buffer, 1, sizeof(buffer), f)) > 0)
+    data->insert(data->end(), buffer, buffer + n);
   bool ok = !std::ferror(f);
   std::fclose(f);
   if (!ok) {

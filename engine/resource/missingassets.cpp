@@ -14,9 +14,12 @@ std::vector<MissingAssets::Entry>& Entries() {
 
 const char* KindName(MissingAssets::Kind kind) {
   switch (kind) {
-    case MissingAssets::Kind::kFrame: return "frame";
-    case MissingAssets::Kind::kFile: return "file";
-    case MissingAssets::Kind::kSound: return "sound";
+    case MissingAssets::Kind::kFrame:
+      return "frame";
+    case MissingAssets::Kind::kFile:
+      return "file";
+    case MissingAssets::Kind::kSound:
+      return "sound";
   }
   return "?";
 }
@@ -28,9 +31,13 @@ void MissingAssets::Record(Kind kind, const std::string& name) {
   Log(LogPriority::kError, "missing %s: %s", KindName(kind), name.c_str());
 }
 
-const std::vector<MissingAssets::Entry>& MissingAssets::entries() { return Entries(); }
+const std::vector<MissingAssets::Entry>& MissingAssets::entries() {
+  return Entries();
+}
 
-bool MissingAssets::empty() { return Entries().empty(); }
+bool MissingAssets::empty() {
+  return Entries().empty();
+}
 
 bool MissingAssets::Contains(Kind kind, const std::string& name) {
   const auto& e = Entries();
@@ -49,6 +56,8 @@ std::string MissingAssets::Describe() {
   return out;
 }
 
-void MissingAssets::Clear() { Entries().clear(); }
+void MissingAssets::Clear() {
+  Entries().clear();
+}
 
 }  // namespace engine

@@ -11,7 +11,8 @@ namespace engine {
 bool Texture::ReadPngSize(const uint8_t* data, size_t size, int* width, int* height) {
   static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   // Signature, then the IHDR chunk: length (4), "IHDR", width (4), height (4), big-endian.
-  if (size < 24 || std::memcmp(data, kSignature, 8) != 0 || std::memcmp(data + 12, "IHDR", 4) != 0) {
+  if (size < 24 || std::memcmp(data, kSignature, 8) != 0 ||
+      std::memcmp(data + 12, "IHDR", 4) != 0) {
     return false;
   }
   auto be32 = [](const uint8_t* p) {

@@ -26,7 +26,9 @@ class Texture : public Ref {
 
   int pixels_wide() const { return width_; }
   int pixels_high() const { return height_; }
-  Size content_size() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
+  Size content_size() const {
+    return Size(static_cast<float>(width_), static_cast<float>(height_));
+  }
   // Empty for in-memory textures.
   const std::string& file_path() const { return file_path_; }
   // Empty for file textures.

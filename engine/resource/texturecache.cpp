@@ -13,7 +13,8 @@ TextureCache* TextureCache::SharedInstance() {
 Texture* TextureCache::AddImage(const std::string& filename) {
   auto it = textures_.find(filename);
   if (it != textures_.end()) return it->second;
-  Texture* texture = Texture::CreateWithFile(FileUtils::SharedInstance()->FullPathForFilename(filename));
+  Texture* texture =
+      Texture::CreateWithFile(FileUtils::SharedInstance()->FullPathForFilename(filename));
   if (texture == nullptr) return nullptr;
   texture->Retain();
   textures_[filename] = texture;

@@ -240,7 +240,8 @@ void ControlButton::SendEvent(ControlEvent event) {
 bool ControlButton::IsTouchInside(const Touch* touch) const {
   const Point local = ConvertToNodeSpace(touch->location());
   return Rect(Point(), content_size()).ContainsPoint(local) &&
-         ScrollView::TouchReachesNode(this, touch->location());
+         ScrollView::IsShownAt(this, touch->location()) &&
+         !ScrollView::IsDraggedByEnclosingView(this);
 }
 
 bool ControlButton::TouchBegan(Touch* touch) {

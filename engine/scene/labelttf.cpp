@@ -47,51 +47,50 @@ bool LabelTTF::InitWithString(const std::string& text, const std::string& font_n
   definition_.dimensions = dimensions;
   definition_.alignment = alignment;
   definition_.vertical_alignment = vertical_alignment;
-  UpdateTexture();
+  UpdateTexture(Director::SharedInstance()->renderer());
   return true;
 }
 
 void LabelTTF::set_string(const std::string& text) {
   if (text == definition_.text) return;
   definition_.text = text;
-  UpdateTexture();
+  UpdateTexture(Director::SharedInstance()->renderer());
 }
 
 void LabelTTF::set_font_name(const std::string& font_name) {
   if (font_name == definition_.font_path) return;
   definition_.font_path = font_name;
-  UpdateTexture();
+  UpdateTexture(Director::SharedInstance()->renderer());
 }
 
 void LabelTTF::set_font_size(float font_size) {
   if (font_size == definition_.font_size) return;
   definition_.font_size = font_size;
-  UpdateTexture();
+  UpdateTexture(Director::SharedInstance()->renderer());
 }
 
 void LabelTTF::set_dimensions(const Size& dimensions) {
   if (dimensions == definition_.dimensions) return;
   definition_.dimensions = dimensions;
-  UpdateTexture();
+  UpdateTexture(Director::SharedInstance()->renderer());
 }
 
 void LabelTTF::set_horizontal_alignment(TextAlignment alignment) {
   if (alignment == definition_.alignment) return;
   definition_.alignment = alignment;
-  UpdateTexture();
+  UpdateTexture(Director::SharedInstance()->renderer());
 }
 
 void LabelTTF::set_vertical_alignment(VerticalTextAlignment alignment) {
   if (alignment == definition_.vertical_alignment) return;
   definition_.vertical_alignment = alignment;
-  UpdateTexture();
+  UpdateTexture(Director::SharedInstance()->renderer());
 }
 
-void LabelTTF::UpdateTexture() {
+void LabelTTF::UpdateTexture(Renderer* renderer) {
   Texture* texture = nullptr;
-  if (!definition_.text.empty()) {
-    texture = Director::SharedInstance()->renderer()->CreateTextTexture(definition_);
-  }
+  if (!definition_.text.empty()) texture = renderer->CreateTextTexture(definition_);
+  texture_renderer_ = renderer;
   if (texture) texture->Retain();
   if (texture_) texture_->Release();
   texture_ = texture;
@@ -103,6 +102,7 @@ void LabelTTF::UpdateTexture() {
 }
 
 void LabelTTF::Draw(Renderer* renderer) {
+  if (renderer != texture_renderer_) UpdateTexture(renderer);
   if (!texture_) return;
   const Size& size = content_size();
   const AffineTransform& world = world_transform();

@@ -13,8 +13,9 @@ class Texture;
 
 // A text drawn with a font file. The renderer draws the text into a texture, and the label's
 // content size is that texture's size (the dimensions when they are set). The texture is made
-// again only when the text, the font, the size, the dimensions or the alignment change; colour
-// and opacity tint it. Anchored at its centre.
+// again only when the text, the font, the size, the dimensions or the alignment change, or when
+// another renderer than the one that made it draws it; colour and opacity tint it. Anchored at
+// its centre.
 class LabelTTF : public Node, public LabelProtocol {
  public:
   static LabelTTF* create();
@@ -54,10 +55,11 @@ class LabelTTF : public Node, public LabelProtocol {
   LabelTTF() = default;
 
  private:
-  void UpdateTexture();
+  void UpdateTexture(Renderer* renderer);
 
   TextDefinition definition_;
   Texture* texture_ = nullptr;
+  const Renderer* texture_renderer_ = nullptr;  // the renderer that made texture_
   BlendFunc blend_func_ = kBlendNormal;
 };
 

@@ -25,7 +25,7 @@ bool Layer::init() {
 
 void Layer::RegisterWithTouchDispatcher() {
   Director::SharedInstance()->touch_dispatcher()->AddTargetedDelegate(this, touch_priority_,
-                                                                     swallows_touches_);
+                                                                      swallows_touches_);
   touch_registered_ = true;
 }
 
@@ -48,7 +48,8 @@ void Layer::set_touch_enabled(bool enabled) {
 void Layer::set_touch_priority(int priority) {
   if (touch_priority_ == priority) return;
   touch_priority_ = priority;
-  if (touch_registered_) Director::SharedInstance()->touch_dispatcher()->SetPriority(priority, this);
+  if (touch_registered_)
+    Director::SharedInstance()->touch_dispatcher()->SetPriority(priority, this);
 }
 
 void Layer::set_swallows_touches(bool swallows) {
@@ -76,9 +77,15 @@ bool Layer::TouchBegan(Touch* touch) {
   (void)touch;
   return false;
 }
-void Layer::TouchMoved(Touch* touch) { (void)touch; }
-void Layer::TouchEnded(Touch* touch) { (void)touch; }
-void Layer::TouchCancelled(Touch* touch) { (void)touch; }
+void Layer::TouchMoved(Touch* touch) {
+  (void)touch;
+}
+void Layer::TouchEnded(Touch* touch) {
+  (void)touch;
+}
+void Layer::TouchCancelled(Touch* touch) {
+  (void)touch;
+}
 void Layer::KeyBackClicked() {}
 
 void Layer::OnEnter() {

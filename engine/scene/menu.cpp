@@ -39,8 +39,7 @@ bool Menu::InitWithItems(const std::vector<MenuItem*>& items) {
   set_anchor_point(Point(0.5f, 0.5f));
   set_content_size(Director::SharedInstance()->win_size());
   set_position(Point(0, 0));
-  int z = 0;
-  for (MenuItem* item : items) AddChild(item, z++);
+  for (MenuItem* item : items) AddChild(item);
   return true;
 }
 
@@ -85,7 +84,7 @@ MenuItem* Menu::ItemAt(const Point& world_point) const {
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     auto* item = dynamic_cast<MenuItem*>(*it);
     if (item && item->enabled() && item->ContainsWorldPoint(world_point) &&
-        ScrollView::TouchReachesNode(item, world_point)) {
+        ScrollView::IsShownAt(item, world_point)) {
       return item;
     }
   }
@@ -105,7 +104,7 @@ void Menu::TouchMoved(Touch* touch) {
   if (!pressed_item_) return;
   const bool on_item = pressed_item_->enabled() &&
                        pressed_item_->ContainsWorldPoint(touch->location()) &&
-                       ScrollView::TouchReachesNode(pressed_item_, touch->location());
+                       ScrollView::IsShownAt(pressed_item_, touch->location());
   if (on_item == pressed_item_->is_selected()) return;
   if (on_item) {
     pressed_item_->Selected();
@@ -118,7 +117,7 @@ void Menu::TouchEnded(Touch* touch) {
   if (!pressed_item_) return;
   RefPtr<MenuItem> item(pressed_item_);
   const bool on_item = item->ContainsWorldPoint(touch->location()) &&
-                       ScrollView::TouchReachesNode(item.get(), touch->location());
+                       ScrollView::IsShownAt(item.get(), touch->location());
   LetGo();
   if (on_item && enabled_) item->Activate();
 }

@@ -43,7 +43,9 @@ Node* Node::create() {
   return nullptr;
 }
 
-bool Node::init() { return true; }
+bool Node::init() {
+  return true;
+}
 
 Node::~Node() {
   UnscheduleAll();
@@ -55,14 +57,22 @@ Node::~Node() {
   if (user_object_) user_object_->Release();
 }
 
-Scheduler* Node::scheduler() const { return Director::SharedInstance()->scheduler(); }
-ActionManager* Node::action_manager() const { return Director::SharedInstance()->action_manager(); }
+Scheduler* Node::scheduler() const {
+  return Director::SharedInstance()->scheduler();
+}
+ActionManager* Node::action_manager() const {
+  return Director::SharedInstance()->action_manager();
+}
 
 // ---- children ----
 
-void Node::AddChild(Node* child) { AddChild(child, child ? child->z_order_ : 0, child ? child->tag_ : kInvalidTag); }
+void Node::AddChild(Node* child) {
+  AddChild(child, child ? child->z_order_ : 0, child ? child->tag_ : kInvalidTag);
+}
 
-void Node::AddChild(Node* child, int z_order) { AddChild(child, z_order, child ? child->tag_ : kInvalidTag); }
+void Node::AddChild(Node* child, int z_order) {
+  AddChild(child, z_order, child ? child->tag_ : kInvalidTag);
+}
 
 void Node::AddChild(Node* child, int z_order, int tag) {
   COVEN_ASSERT(child != nullptr);
@@ -91,7 +101,9 @@ void Node::InsertChild(Node* child, int z_order) {
   children_.insert(it, child);
 }
 
-void Node::OnChildAdded(Node* child) { (void)child; }
+void Node::OnChildAdded(Node* child) {
+  (void)child;
+}
 
 void Node::RemoveChild(Node* child, bool cleanup) {
   if (child == nullptr || child->parent_ != this) return;
@@ -154,11 +166,21 @@ void Node::set_user_object(Ref* object) {
 
 // ---- geometry ----
 
-void Node::set_position(const Point& position) { position_ = position; }
-void Node::set_anchor_point(const Point& anchor) { anchor_point_ = anchor; }
-void Node::set_content_size(const Size& size) { content_size_ = size; }
-void Node::set_scale_x(float scale) { scale_x_ = scale; }
-void Node::set_scale_y(float scale) { scale_y_ = scale; }
+void Node::set_position(const Point& position) {
+  position_ = position;
+}
+void Node::set_anchor_point(const Point& anchor) {
+  anchor_point_ = anchor;
+}
+void Node::set_content_size(const Size& size) {
+  content_size_ = size;
+}
+void Node::set_scale_x(float scale) {
+  scale_x_ = scale;
+}
+void Node::set_scale_y(float scale) {
+  scale_y_ = scale;
+}
 void Node::set_scale(float scale) {
   set_scale_x(scale);
   set_scale_y(scale);
@@ -167,7 +189,9 @@ void Node::set_scale(float scale_x, float scale_y) {
   set_scale_x(scale_x);
   set_scale_y(scale_y);
 }
-void Node::set_rotation(float degrees) { rotation_ = degrees; }
+void Node::set_rotation(float degrees) {
+  rotation_ = degrees;
+}
 
 Point Node::anchor_point_in_points() const {
   return Point(anchor_point_.x * content_size_.width, anchor_point_.y * content_size_.height);
@@ -185,15 +209,20 @@ AffineTransform Node::NodeToParentTransform() const {
   return t;
 }
 
-AffineTransform Node::ParentToNodeTransform() const { return NodeToParentTransform().Inverted(); }
+AffineTransform Node::ParentToNodeTransform() const {
+  return NodeToParentTransform().Inverted();
+}
 
 AffineTransform Node::NodeToWorldTransform() const {
   AffineTransform t = NodeToParentTransform();
-  for (const Node* p = parent_; p != nullptr; p = p->parent_) t = t.Concat(p->NodeToParentTransform());
+  for (const Node* p = parent_; p != nullptr; p = p->parent_)
+    t = t.Concat(p->NodeToParentTransform());
   return t;
 }
 
-AffineTransform Node::WorldToNodeTransform() const { return NodeToWorldTransform().Inverted(); }
+AffineTransform Node::WorldToNodeTransform() const {
+  return NodeToWorldTransform().Inverted();
+}
 
 Rect Node::bounding_box() const {
   return NodeToParentTransform().Apply(Rect(0, 0, content_size_.width, content_size_.height));
@@ -232,9 +261,15 @@ Action* Node::RunAction(Action* action) {
   return action;
 }
 
-void Node::StopAllActions() { action_manager()->RemoveAllActionsFromTarget(this); }
-void Node::StopAction(Action* action) { action_manager()->RemoveAction(action); }
-void Node::StopActionByTag(int tag) { action_manager()->RemoveActionByTag(tag, this); }
+void Node::StopAllActions() {
+  action_manager()->RemoveAllActionsFromTarget(this);
+}
+void Node::StopAction(Action* action) {
+  action_manager()->RemoveAction(action);
+}
+void Node::StopActionByTag(int tag) {
+  action_manager()->RemoveActionByTag(tag, this);
+}
 Action* Node::GetActionByTag(int tag) const {
   return action_manager()->GetActionByTag(tag, const_cast<Node*>(this));
 }
@@ -248,15 +283,21 @@ void Node::ScheduleUpdateWithPriority(int priority) {
   scheduler()->ScheduleUpdate(this, priority, timers_on_hold());
 }
 
-void Node::UnscheduleUpdate() { scheduler()->UnscheduleUpdate(this); }
+void Node::UnscheduleUpdate() {
+  scheduler()->UnscheduleUpdate(this);
+}
 
-void Node::Update(float dt) { (void)dt; }
+void Node::Update(float dt) {
+  (void)dt;
+}
 
 void Node::ScheduleMethod(Scheduler::Method method, float interval, unsigned repeat, float delay) {
   scheduler()->Schedule(this, method, interval, repeat, delay, timers_on_hold());
 }
 
-void Node::UnscheduleMethod(Scheduler::Method method) { scheduler()->Unschedule(this, method); }
+void Node::UnscheduleMethod(Scheduler::Method method) {
+  scheduler()->Unschedule(this, method);
+}
 
 bool Node::IsMethodScheduled(Scheduler::Method method) const {
   return scheduler()->IsScheduled(const_cast<Node*>(this), method);
@@ -271,11 +312,17 @@ void Node::ScheduleOnce(const std::string& key, std::function<void(float)> callb
   Schedule(key, std::move(callback), 0, 0, delay);
 }
 
-void Node::Unschedule(const std::string& key) { scheduler()->Unschedule(this, key); }
+void Node::Unschedule(const std::string& key) {
+  scheduler()->Unschedule(this, key);
+}
 
-bool Node::IsScheduled(const std::string& key) const { return scheduler()->IsScheduled(this, key); }
+bool Node::IsScheduled(const std::string& key) const {
+  return scheduler()->IsScheduled(this, key);
+}
 
-void Node::UnscheduleAll() { scheduler()->UnscheduleAllForTarget(this); }
+void Node::UnscheduleAll() {
+  scheduler()->UnscheduleAllForTarget(this);
+}
 
 // ---- pausing ----
 
@@ -359,6 +406,8 @@ void Node::Visit(Renderer* renderer, const AffineTransform& parent_world) {
   for (; i < children_.size(); ++i) children_[i]->Visit(renderer, world_transform_);
 }
 
-void Node::Draw(Renderer* renderer) { (void)renderer; }
+void Node::Draw(Renderer* renderer) {
+  (void)renderer;
+}
 
 }  // namespace engine

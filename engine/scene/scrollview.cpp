@@ -32,6 +32,8 @@ ScrollView::~ScrollView() {
 
 bool ScrollView::InitWithViewSize(const Size& view_size, Node* container) {
   if (!Layer::init()) return false;
+  set_ignore_anchor_point_for_position(true);
+  set_anchor_point(Point(0, 0));
   set_view_size(view_size);
   set_container(container);
   set_touch_priority(kDefaultTouchPriority);
@@ -145,15 +147,24 @@ Rect ScrollView::view_rect() const {
   return NodeToWorldTransform().Apply(Rect(Point(), view_size_));
 }
 
-bool ScrollView::TouchReachesNode(const Node* node, const Point& world_point) {
+bool ScrollView::IsShownAt(const Node* node, const Point& world_point) {
   for (const Node* n = node; n; n = n->parent()) {
     if (!n->visible()) return false;
     const auto* view = dynamic_cast<const ScrollView*>(n);
-    if (!view || n == node) continue;
-    if (view->touch_enabled() && view->touch_claimed_ && view->touch_moved_) return false;
-    if (view->clipping_to_bounds_ && !view->view_rect().ContainsPoint(world_point)) return false;
+    if (view && n != node && view->clipping_to_bounds_ &&
+        !view->view_rect().ContainsPoint(world_point)) {
+      return false;
+    }
   }
   return true;
+}
+
+bool ScrollView::IsDraggedByEnclosingView(const Node* node) {
+  for (const Node* n = node ? node->parent() : nullptr; n; n = n->parent()) {
+    const auto* view = dynamic_cast<const ScrollView*>(n);
+    if (view && view->touch_enabled() && view->touch_claimed_ && view->touch_moved_) return true;
+  }
+  return false;
 }
 
 void ScrollView::StopScrolling() {
@@ -178,7 +189,7 @@ bool ScrollView::TouchBegan(Touch* touch) {
   touch_claimed_ = false;
   touch_moved_ = false;
   dragging_ = false;
-  if (!TouchReachesNode(this, touch->location()) || !view_rect().ContainsPoint(touch->location())) {
+  if (!IsShownAt(this, touch->location()) || !view_rect().ContainsPoint(touch->location())) {
     return false;
   }
   StopScrolling();

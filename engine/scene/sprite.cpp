@@ -56,7 +56,9 @@ Sprite::~Sprite() {
   if (texture_) texture_->Release();
 }
 
-bool Sprite::init() { return InitWithTexture(nullptr, Rect()); }
+bool Sprite::init() {
+  return InitWithTexture(nullptr, Rect());
+}
 
 bool Sprite::InitWithSpriteFrame(SpriteFrame* frame) {
   if (!InitWithTexture(nullptr, Rect())) return false;

@@ -1,12 +1,17 @@
 #include "engine/storage/storedsettings.h"
 
+#include "engine/core/services.h"
 #include "engine/storage/memorystoragebackend.h"
 
 namespace engine {
 
 StoredSettings* StoredSettings::SharedInstance() {
-  static StoredSettings instance;
-  return &instance;
+  static StoredSettings* instance = [] {
+    // A reset of the engine's services (between tests) starts from empty memory-only settings.
+    Services::AddResetHandler([] { SharedInstance()->set_backend(nullptr); });
+    return new StoredSettings();
+  }();
+  return instance;
 }
 
 void StoredSettings::set_backend(std::unique_ptr<StorageBackend> backend) {

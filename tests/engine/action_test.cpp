@@ -58,14 +58,20 @@ TEST_F(ActionTest, StatesAtChosenFrames) {
        [](Sprite* s) { return s->position().x; }, 60},
       {"move by, long after", [] { return MoveBy::create(0.5f, Point(0, 10)); }, 200,
        [](Sprite* s) { return s->position().y; }, 10},
-      {"scale by multiplies", [] { return Sequence::create({ScaleTo::create(0, 2), ScaleBy::create(0.5f, 3)}); }, 40,
-       [](Sprite* s) { return s->scale_x(); }, 6},
+      {"scale by multiplies",
+       [] {
+         return Sequence::create({ScaleTo::create(0, 2), ScaleBy::create(0.5f, 3)});
+       },
+       40, [](Sprite* s) { return s->scale_x(); }, 6},
       {"zero-duration scale waits for the scheduler", [] { return ScaleTo::create(0, 5); }, 0,
        [](Sprite* s) { return s->scale(); }, 1},
       {"zero-duration scale on the first step", [] { return ScaleTo::create(0, 5); }, 1,
        [](Sprite* s) { return s->scale(); }, 5},
-      {"rotate to the short way", [] { return Sequence::create({RotateTo::create(0, 350), RotateTo::create(1, 10)}); }, 31,
-       [](Sprite* s) { return s->rotation(); }, 360},
+      {"rotate to the short way",
+       [] {
+         return Sequence::create({RotateTo::create(0, 350), RotateTo::create(1, 10)});
+       },
+       31, [](Sprite* s) { return s->rotation(); }, 360},
       {"fade out at its end", [] { return FadeOut::create(0.25f); }, 16,
        [](Sprite* s) { return float(s->opacity()); }, 0},
       {"fade to half way", [] { return FadeTo::create(1, 55); }, 31,
@@ -76,38 +82,69 @@ TEST_F(ActionTest, StatesAtChosenFrames) {
        [](Sprite* s) { return s->position().y; }, 0},
       {"jump peaks mid-hop", [] { return JumpBy::create(1, Point(0, 0), 50, 2); }, 16,
        [](Sprite* s) { return s->position().y; }, 50},
-      {"bezier ends at its end", [] { return BezierBy::create(1, {Point(0, 40), Point(40, 40), Point(40, 0)}); }, 61,
-       [](Sprite* s) { return s->position().x; }, 40},
-      {"ease in is slow at first", [] { return EaseIn::create(MoveTo::create(1, Point(100, 0)), 2); }, 31,
+      {"bezier ends at its end",
+       [] {
+         return BezierBy::create(1, {Point(0, 40), Point(40, 40), Point(40, 0)});
+       },
+       61, [](Sprite* s) { return s->position().x; }, 40},
+      {"ease in is slow at first",
+       [] { return EaseIn::create(MoveTo::create(1, Point(100, 0)), 2); }, 31,
        [](Sprite* s) { return s->position().x; }, 25},
-      {"ease out is fast at first", [] { return EaseOut::create(MoveTo::create(1, Point(100, 0)), 2); }, 16,
+      {"ease out is fast at first",
+       [] { return EaseOut::create(MoveTo::create(1, Point(100, 0)), 2); }, 16,
        [](Sprite* s) { return s->position().x; }, 50},
-      {"ease in-out at its middle", [] { return EaseInOut::create(MoveTo::create(1, Point(100, 0)), 3); }, 31,
+      {"ease in-out at its middle",
+       [] { return EaseInOut::create(MoveTo::create(1, Point(100, 0)), 3); }, 31,
        [](Sprite* s) { return s->position().x; }, 50},
-      {"ease leaves the exact end", [] { return EaseIn::create(MoveTo::create(0.3f, Point(7, 0)), 3); }, 19,
+      {"ease leaves the exact end",
+       [] { return EaseIn::create(MoveTo::create(0.3f, Point(7, 0)), 3); }, 19,
        [](Sprite* s) { return s->position().x; }, 7},
-      {"reverse of a move by", [] { return Sequence::create({MoveBy::create(0.5f, Point(20, 0)), MoveBy::create(0.5f, Point(20, 0))->Reverse()}); }, 61,
-       [](Sprite* s) { return s->position().x; }, 0},
-      {"reverse of scale by", [] { return Sequence::create({ScaleBy::create(0.5f, 4), ScaleBy::create(0.5f, 4)->Reverse()}); }, 61,
-       [](Sprite* s) { return s->scale_y(); }, 1},
-      {"reverse of a sequence", [] {
-         auto* there = Sequence::create({MoveBy::create(0.5f, Point(10, 0)), MoveBy::create(0.5f, Point(0, 10))});
-         return Sequence::create({there, there->Reverse()}); }, 121,
-       [](Sprite* s) { return s->position().Length(); }, 0},
-      {"repeat runs its count", [] { return Repeat::create(MoveBy::create(0.25f, Point(1, 0)), 3); }, 300,
+      {"reverse of a move by",
+       [] {
+         return Sequence::create(
+             {MoveBy::create(0.5f, Point(20, 0)), MoveBy::create(0.5f, Point(20, 0))->Reverse()});
+       },
+       61, [](Sprite* s) { return s->position().x; }, 0},
+      {"reverse of scale by",
+       [] {
+         return Sequence::create({ScaleBy::create(0.5f, 4), ScaleBy::create(0.5f, 4)->Reverse()});
+       },
+       61, [](Sprite* s) { return s->scale_y(); }, 1},
+      {"reverse of a sequence",
+       [] {
+         auto* there = Sequence::create(
+             {MoveBy::create(0.5f, Point(10, 0)), MoveBy::create(0.5f, Point(0, 10))});
+         return Sequence::create({there, there->Reverse()});
+       },
+       121, [](Sprite* s) { return s->position().Length(); }, 0},
+      {"repeat runs its count",
+       [] { return Repeat::create(MoveBy::create(0.25f, Point(1, 0)), 3); }, 300,
        [](Sprite* s) { return s->position().x; }, 3},
-      {"repeat between runs", [] { return Repeat::create(MoveBy::create(0.5f, Point(10, 0)), 3); }, 46,
-       [](Sprite* s) { return s->position().x; }, 15},
-      {"repeat forever carries time over", [] { return RepeatForever::create(MoveBy::create(0.5f, Point(10, 0))); }, 76,
+      {"repeat between runs", [] { return Repeat::create(MoveBy::create(0.5f, Point(10, 0)), 3); },
+       46, [](Sprite* s) { return s->position().x; }, 15},
+      {"repeat forever carries time over",
+       [] { return RepeatForever::create(MoveBy::create(0.5f, Point(10, 0))); }, 76,
        [](Sprite* s) { return s->position().x; }, 25},
-      {"spawn keeps both ends", [] { return Spawn::create({MoveTo::create(0.5f, Point(5, 0)), ScaleTo::create(1, 3)}); }, 61,
-       [](Sprite* s) { return s->position().x + s->scale_x(); }, 8},
-      {"place inside a sequence", [] { return Sequence::create({DelayTime::create(0.5f), Place::create(Point(9, 9))}); }, 31,
-       [](Sprite* s) { return s->position().x; }, 9},
-      {"place not before its time", [] { return Sequence::create({DelayTime::create(0.5f), Place::create(Point(9, 9))}); }, 30,
-       [](Sprite* s) { return s->position().x; }, 0},
-      {"hide then show", [] { return Sequence::create({Hide::create(), DelayTime::create(0.1f), Show::create()}); }, 1,
-       [](Sprite* s) { return float(s->visible()); }, 0},
+      {"spawn keeps both ends",
+       [] {
+         return Spawn::create({MoveTo::create(0.5f, Point(5, 0)), ScaleTo::create(1, 3)});
+       },
+       61, [](Sprite* s) { return s->position().x + s->scale_x(); }, 8},
+      {"place inside a sequence",
+       [] {
+         return Sequence::create({DelayTime::create(0.5f), Place::create(Point(9, 9))});
+       },
+       31, [](Sprite* s) { return s->position().x; }, 9},
+      {"place not before its time",
+       [] {
+         return Sequence::create({DelayTime::create(0.5f), Place::create(Point(9, 9))});
+       },
+       30, [](Sprite* s) { return s->position().x; }, 0},
+      {"hide then show",
+       [] {
+         return Sequence::create({Hide::create(), DelayTime::create(0.1f), Show::create()});
+       },
+       1, [](Sprite* s) { return float(s->visible()); }, 0},
       {"flip x", [] { return FlipX::create(true); }, 1,
        [](Sprite* s) { return float(s->flip_x()); }, 1},
   };
@@ -129,9 +166,11 @@ TEST_F(ActionTest, StatesAtChosenFrames) {
 
 TEST_F(ActionTest, InstantActionsRunInTheFrameTheyAreReached) {
   std::vector<std::string> log;
-  auto note = [&](const char* what) { return CallFunc::create([&log, what] { log.push_back(what); }); };
-  sprite_->RunAction(Sequence::create({note("a"), MoveTo::create(0.5f, Point(10, 0)), note("b"), note("c"),
-                                       DelayTime::create(0.5f), note("d")}));
+  auto note = [&](const char* what) {
+    return CallFunc::create([&log, what] { log.push_back(what); });
+  };
+  sprite_->RunAction(Sequence::create({note("a"), MoveTo::create(0.5f, Point(10, 0)), note("b"),
+                                       note("c"), DelayTime::create(0.5f), note("d")}));
   harness_.Step(1);
   EXPECT_EQ(log, std::vector<std::string>({"a"}));
   harness_.Step(29);
@@ -149,8 +188,9 @@ TEST_F(ActionTest, CallbacksGetTheirNodeAndData) {
   Node* seen = nullptr;
   void* seen_data = nullptr;
   int marker = 0;
-  sprite_->RunAction(Sequence::create({CallFuncN::create([&](Node* n) { seen = n; }),
-                                       CallFuncND::create([&](Node*, void* d) { seen_data = d; }, &marker)}));
+  sprite_->RunAction(
+      Sequence::create({CallFuncN::create([&](Node* n) { seen = n; }),
+                        CallFuncND::create([&](Node*, void* d) { seen_data = d; }, &marker)}));
   harness_.Step(1);
   EXPECT_EQ(seen, sprite_);
   EXPECT_EQ(seen_data, &marker);
@@ -160,10 +200,14 @@ TEST_F(ActionTest, AnimateShowsFramesAndRestoresTheOriginal) {
   Animation* animation = Animation::create({frames_[1], frames_[2], frames_[3]}, 0.1f);
   animation->set_restore_original_frame(true);
   sprite_->RunAction(Animate::create(animation));
-  struct { int frames; int shown; } table[] = {{1, 1}, {5, 1}, {1, 2}, {6, 3}, {5, 3}, {1, 0}};
+  struct {
+    int frames;
+    int shown;
+  } table[] = {{1, 1}, {5, 1}, {1, 2}, {6, 3}, {5, 3}, {1, 0}};
   for (const auto& row : table) {
     harness_.Step(row.frames);
-    EXPECT_EQ(sprite_->display_frame(), frames_[static_cast<size_t>(row.shown)]) << "after " << harness_.frames();
+    EXPECT_EQ(sprite_->display_frame(), frames_[static_cast<size_t>(row.shown)])
+        << "after " << harness_.frames();
   }
   // Without restoring, the last frame stays; reversed, the frames run backwards.
   Animation* keep = Animation::create({frames_[1], frames_[2]}, 0.1f);
@@ -191,7 +235,8 @@ TEST_F(ActionTest, StoppingAndTagsAndRemovalFromACallback) {
   // A node removing itself from a callback of its own sequence: the rest never runs.
   bool after = false;
   RefPtr<Sprite> keep(sprite_);
-  sprite_->RunAction(Sequence::create({RemoveSelf::create(), CallFunc::create([&] { after = true; })}));
+  sprite_->RunAction(
+      Sequence::create({RemoveSelf::create(), CallFunc::create([&] { after = true; })}));
   harness_.Step(2);
   EXPECT_EQ(sprite_->parent(), nullptr);
   EXPECT_FALSE(after);

@@ -90,7 +90,8 @@ TEST_F(DirectorTest, ReplacingASceneStopsItsActionsAndTimers) {
   RefPtr<Sprite> keep(sprite);
   int ticks = 0, delayed = 0;
   sprite->Schedule("tick", [&](float) { ++ticks; });
-  old_scene->ScheduleOnce("later", [&](float) { ++delayed; }, 1);
+  old_scene->ScheduleOnce(
+      "later", [&](float) { ++delayed; }, 1);
   sprite->RunAction(RepeatForever::create(RotateBy::create(1, 90)));
   harness_.RunScene(old_scene);
   harness_.Step(2);
@@ -115,7 +116,8 @@ TEST_F(DirectorTest, LiveObjectCountReturnsAfterASceneFullOfNodesIsReplaced) {
     for (int i = 0; i < 50; ++i) {
       Sprite* s = Sprite::CreateWithTexture(texture);
       s->RunAction(RepeatForever::create(MoveBy::create(0.5f, Point(1, 0))));
-      s->ScheduleOnce("never", [s](float) { s->set_visible(false); }, 100);
+      s->ScheduleOnce(
+          "never", [s](float) { s->set_visible(false); }, 100);
       layer->AddChild(s, i % 3, i);
     }
     harness_.RunScene(busy);
@@ -131,7 +133,8 @@ TEST_F(DirectorTest, StoppedAnimationRunsNoFramesAndTheRendererSeesEachFrame) {
   NullRenderer renderer;
   harness_.set_renderer(&renderer);
   Scene* scene = Scene::create();
-  Sprite* sprite = Sprite::CreateWithTexture(Texture::CreateWithPixels(2, 2, std::vector<uint8_t>(16, 255)));
+  Sprite* sprite =
+      Sprite::CreateWithTexture(Texture::CreateWithPixels(2, 2, std::vector<uint8_t>(16, 255)));
   scene->AddChild(sprite);
   sprite->RunAction(MoveBy::create(1, Point(60, 0)));
   harness_.RunScene(scene);

@@ -67,6 +67,19 @@ TEST(InputScriptTest, ReplaysEachCommandAtItsFrame) {
   EXPECT_EQ(advance_to(6.0), Calls{});
 }
 
+TEST(InputScriptTest, AHeldDragStaysAtItsEndBeforeLettingGo) {
+  InputScript script;
+  std::string error;
+  ASSERT_TRUE(script.Parse("1 drag 0 0 100 0 0.5 0.5\n2 tap 5 5\n", &error)) << error;
+  RecordingSink sink;
+  script.Advance(1.25, &sink);
+  script.Advance(1.75, &sink);
+  EXPECT_EQ(sink.calls, (std::vector<std::string>{"down 0 0", "move 50 0", "move 100 0"}));
+  sink.calls.clear();
+  script.Advance(2.0, &sink);
+  EXPECT_EQ(sink.calls, (std::vector<std::string>{"move 100 0", "up 100 0", "down 5 5", "up 5 5"}));
+}
+
 TEST(InputScriptTest, ADragStillRunningAtALateFrameEndsThere) {
   InputScript script;
   std::string error;
@@ -94,6 +107,8 @@ TEST(InputScriptTest, FaultsNameTheirLine) {
       {"2 back\n1 back\n", "line 2: time goes backwards"},
       {"1 back now\n", "line 1: back takes no values"},
       {"1 drag 0 0 10 10 1\n1.5 tap 5 5\n", "line 2: starts before the drag above has ended"},
+      {"1 drag 0 0 10 10 1 1\n2.5 tap 5 5\n", "line 2: starts before the drag above has ended"},
+      {"1 drag 0 0 10 10 1 1 1\n", "line 1: drag has the wrong number of values"},
       {"1 drag 0 0 10 10 -1\n", "line 1: a drag cannot take negative time"},
       {"1 screenshot\n", "line 1: screenshot wants one file name"},
       {"1 screenshot a.jpg\n", "line 1: screenshot file must end in .png"},

@@ -20,9 +20,12 @@ class NotificationTest : public ::testing::Test {
 };
 
 TEST_F(NotificationTest, ObserversHearPostsInRegistrationOrderWithTheObject) {
-  center()->AddObserver(&b_, [&](uintptr_t o) { log_.push_back("b " + std::to_string(o)); }, "kPause");
-  center()->AddObserver(&a_, [&](uintptr_t o) { log_.push_back("a " + std::to_string(o)); }, "kPause");
-  center()->AddObserver(&c_, [&](uintptr_t) { log_.push_back("c"); }, "kOther");
+  center()->AddObserver(
+      &b_, [&](uintptr_t o) { log_.push_back("b " + std::to_string(o)); }, "kPause");
+  center()->AddObserver(
+      &a_, [&](uintptr_t o) { log_.push_back("a " + std::to_string(o)); }, "kPause");
+  center()->AddObserver(
+      &c_, [&](uintptr_t) { log_.push_back("c"); }, "kOther");
   center()->PostNotification("kPause", 3);
   center()->PostNotification("kPause");
   EXPECT_EQ(log_, Log({"b 3", "a 3", "b 0", "a 0"}));
@@ -30,10 +33,11 @@ TEST_F(NotificationTest, ObserversHearPostsInRegistrationOrderWithTheObject) {
 
 TEST_F(NotificationTest, ObjectFilterAndPointerObjects) {
   int source = 0;
-  center()->AddObserver(&a_, [&](uintptr_t) { log_.push_back("only from source"); }, "kGameResult",
-                        reinterpret_cast<uintptr_t>(&source));
-  center()->AddObserver(&b_, [&](uintptr_t o) { log_.push_back(o ? "any, with object" : "any"); },
-                        "kGameResult");
+  center()->AddObserver(
+      &a_, [&](uintptr_t) { log_.push_back("only from source"); }, "kGameResult",
+      reinterpret_cast<uintptr_t>(&source));
+  center()->AddObserver(
+      &b_, [&](uintptr_t o) { log_.push_back(o ? "any, with object" : "any"); }, "kGameResult");
   center()->PostNotification("kGameResult", 1);
   center()->PostNotification("kGameResult", &source);
   EXPECT_EQ(log_, Log({"any, with object", "only from source", "any, with object"}));
@@ -41,13 +45,18 @@ TEST_F(NotificationTest, ObjectFilterAndPointerObjects) {
 
 TEST_F(NotificationTest, RemovalDuringAPost) {
   // a removes b (not yet called) and itself; c is added during the post and waits for the next.
-  center()->AddObserver(&a_, [&](uintptr_t) {
-    log_.push_back("a");
-    center()->RemoveObserver(&b_, "n");
-    center()->RemoveAllObservers(&a_);
-    center()->AddObserver(&c_, [&](uintptr_t) { log_.push_back("c"); }, "n");
-  }, "n");
-  center()->AddObserver(&b_, [&](uintptr_t) { log_.push_back("b"); }, "n");
+  center()->AddObserver(
+      &a_,
+      [&](uintptr_t) {
+        log_.push_back("a");
+        center()->RemoveObserver(&b_, "n");
+        center()->RemoveAllObservers(&a_);
+        center()->AddObserver(
+            &c_, [&](uintptr_t) { log_.push_back("c"); }, "n");
+      },
+      "n");
+  center()->AddObserver(
+      &b_, [&](uintptr_t) { log_.push_back("b"); }, "n");
   center()->PostNotification("n");
   EXPECT_EQ(log_, Log({"a"}));
   center()->PostNotification("n");
@@ -62,11 +71,14 @@ TEST_F(NotificationTest, MemberObserversAndNestedPosts) {
     void OnInner(uintptr_t) { log->push_back("inner"); }
   } listener{&log_};
   center()->AddObserver(&listener, &Listener::OnInner, "inner");
-  center()->AddObserver(&a_, [&](uintptr_t) {
-    log_.push_back("outer");
-    center()->PostNotification("inner");
-    log_.push_back("outer done");
-  }, "outer");
+  center()->AddObserver(
+      &a_,
+      [&](uintptr_t) {
+        log_.push_back("outer");
+        center()->PostNotification("inner");
+        log_.push_back("outer done");
+      },
+      "outer");
   center()->PostNotification("outer");
   EXPECT_EQ(log_, Log({"outer", "inner", "outer done"}));
 }

@@ -63,7 +63,8 @@ TEST_F(SchedulerTest, TimersFireOnTheirSchedule) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     int fired = 0;
-    node_->Schedule("t", [&fired](float) { ++fired; }, c.interval, c.repeat, c.delay);
+    node_->Schedule(
+        "t", [&fired](float) { ++fired; }, c.interval, c.repeat, c.delay);
     harness_.Step(c.frames);
     EXPECT_EQ(fired, c.expected);
     node_->Unschedule("t");
@@ -72,11 +73,15 @@ TEST_F(SchedulerTest, TimersFireOnTheirSchedule) {
 
 TEST_F(SchedulerTest, OnceWithNoDelayRunsOnTheNextFrameNotInsideTheCall) {
   std::vector<std::string> log;
-  node_->Schedule("outer", [&](float) {
-    log.push_back("outer");
-    node_->ScheduleOnce("inner", [&](float) { log.push_back("inner"); }, 0);
-    log.push_back("outer done");
-  }, 0, 0, 0);
+  node_->Schedule(
+      "outer",
+      [&](float) {
+        log.push_back("outer");
+        node_->ScheduleOnce(
+            "inner", [&](float) { log.push_back("inner"); }, 0);
+        log.push_back("outer done");
+      },
+      0, 0, 0);
   node_->ScheduleOnce(&Ticker::Tick, 0);
   EXPECT_EQ(node_->ticks, 0);
   harness_.Step(1);
@@ -111,7 +116,10 @@ TEST_F(SchedulerTest, RemovalDuringAnUpdateTakesEffectAtOnce) {
 
   // A timer unscheduling itself, and a node freed by its own timer.
   int self = 0;
-  node_->Schedule("self", [&](float) { ++self; node_->Unschedule("self"); });
+  node_->Schedule("self", [&](float) {
+    ++self;
+    node_->Unschedule("self");
+  });
   Ticker* doomed = Ticker::create();
   scene_->AddChild(doomed);
   doomed->Schedule("die", [doomed](float) { doomed->RemoveFromParent(true); });
@@ -122,7 +130,8 @@ TEST_F(SchedulerTest, RemovalDuringAnUpdateTakesEffectAtOnce) {
 
 TEST_F(SchedulerTest, TimeScaleZeroFreezesTimersUpdatesAndActions) {
   int fired = 0;
-  node_->Schedule("t", [&](float) { ++fired; }, 0.5f);
+  node_->Schedule(
+      "t", [&](float) { ++fired; }, 0.5f);
   node_->ScheduleUpdate();
   node_->RunAction(MoveBy::create(1, Point(60, 0)));
   harness_.Step(16);

@@ -83,9 +83,21 @@ TEST_F(FileStorageTest, DamagedFileFallsBackAndIsKeptAside) {
       {"truncated before the end line's line feed", good.substr(0, good.size() - 1)},
       {"end line missing", good.substr(0, good.rfind("end "))},
       {"empty file", ""},
-      {"garbage", std::string("\x7f" "ELF\x02\x01\x01\0\0\0garbage", 17)},
-      {"one flipped byte", [&] { std::string t = good; t[t.find("40")] = '9'; return t; }()},
-      {"wrong count", [&] { std::string t = good; t[t.rfind("end ") + 4] = '3'; return t; }()},
+      {"garbage", std::string("\x7f"
+                              "ELF\x02\x01\x01\0\0\0garbage",
+                              17)},
+      {"one flipped byte",
+       [&] {
+         std::string t = good;
+         t[t.find("40")] = '9';
+         return t;
+       }()},
+      {"wrong count",
+       [&] {
+         std::string t = good;
+         t[t.rfind("end ") + 4] = '3';
+         return t;
+       }()},
       {"header only", "covenclash-settings 1\n"},
   };
   for (bool with_backup : {true, false}) {

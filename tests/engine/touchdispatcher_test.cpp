@@ -19,7 +19,8 @@ namespace {
 
 // Records every event as "<name> <phase>"; claims when `claims` says so.
 struct Recorder : TouchDelegate {
-  Recorder(std::string n, std::vector<std::string>* l, bool c = true) : name(std::move(n)), log(l), claims(c) {}
+  Recorder(std::string n, std::vector<std::string>* l, bool c = true)
+      : name(std::move(n)), log(l), claims(c) {}
   bool TouchBegan(Touch*) override {
     log->push_back(name + " began");
     if (on_began) on_began();
@@ -58,11 +59,20 @@ TEST_F(TouchTest, PriorityOrderClaimingAndSwallowing) {
     bool a_claims, a_swallows, b_claims;
     Log expected;
   } cases[] = {
-      {"claim and swallow stops later handlers", true, true, true,
+      {"claim and swallow stops later handlers",
+       true,
+       true,
+       true,
        {"a began", "a moved", "a ended"}},
-      {"claim without swallowing shares the touch", true, false, true,
+      {"claim without swallowing shares the touch",
+       true,
+       false,
+       true,
        {"a began", "b began", "a moved", "b moved", "a ended", "b ended"}},
-      {"no claim: no moves, no end", false, true, true,
+      {"no claim: no moves, no end",
+       false,
+       true,
+       true,
        {"a began", "b began", "b moved", "b ended"}},
   };
   for (const Case& c : cases) {
@@ -180,6 +190,52 @@ TEST_F(TouchTest, LayersTakeTouchesAndTheBackKeyOnlyOnStage) {
   high->RemoveFromParent(true);
   harness_.Back();
   EXPECT_EQ(log_.size(), 1u);
+}
+
+// A dialog that closes itself: it is freed by its own removal, then still writes to itself.
+class ClosingDialog : public Layer {
+ public:
+  static ClosingDialog* create(int* closed) {
+    auto* d = new ClosingDialog();
+    d->init();
+    d->closed_ = closed;
+    d->set_touch_enabled(true);
+    d->set_keypad_enabled(true);
+    d->Autorelease();
+    return d;
+  }
+  bool TouchBegan(Touch*) override { return true; }
+  void TouchEnded(Touch*) override { Close(); }
+  void KeyBackClicked() override { Close(); }
+  void Tick(float) { Close(); }
+
+ private:
+  void Close() {
+    RemoveFromParent(true);
+    ++*closed_;
+    state_ = 1;
+  }
+  int* closed_ = nullptr;
+  int state_ = 0;
+};
+
+TEST_F(TouchTest, HandlersMayFreeThemselvesWhileCalled) {
+  int closed = 0;
+  Scene* scene = Scene::create();
+  harness_.RunScene(scene);
+  // A step after each addition drains the autorelease pool: the scene holds the only reference.
+  scene->AddChild(ClosingDialog::create(&closed));
+  harness_.Step(1);
+  harness_.Tap(1, 1);
+  scene->AddChild(ClosingDialog::create(&closed));
+  harness_.Step(1);
+  harness_.Back();
+  ClosingDialog* timed = ClosingDialog::create(&closed);
+  scene->AddChild(timed);
+  timed->ScheduleOnce(&ClosingDialog::Tick, 0.1f);
+  harness_.Step(10);
+  EXPECT_EQ(closed, 3);
+  EXPECT_EQ(scene->children_count(), 0u);
 }
 
 TEST(KeypadDispatcherTest, RemovalDuringDispatch) {

@@ -5,6 +5,7 @@
 
 #include "engine/action/actions.h"
 #include "engine/base/log.h"
+#include "engine/scene/particlesystem.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/spritebatch.h"
 #include "gamepage/proplayer/movefinder.h"
@@ -27,6 +28,7 @@ constexpr int kBatchCapacity = 64;
 constexpr float kFirstChainDelay = 0.15f;
 constexpr float kLaterChainDelay = 0.25f;
 constexpr float kReshuffleDelay = 0.47f;
+constexpr int kExplosionZ = 10015;
 constexpr int kBloodFrames = 11;
 constexpr float kBloodFrameSeconds = 1.0f / 15.0f;
 
@@ -236,6 +238,14 @@ void PropLayer::RunBloodAnimation() {
       {engine::Animate::create(AnimateUtil::GetAnimation("gamepage/blood/blood000", kBloodFrames,
                                                          kBloodFrameSeconds, 0)),
        engine::Hide::create()}));
+}
+
+void PropLayer::RunExplosion() {
+  engine::ParticleSystem* explosion = engine::ParticleSystem::create("explosion.plist");
+  if (!explosion || !parent()) return;
+  explosion->set_position((center_positions_[2][2] + center_positions_[3][3]) / 2);
+  explosion->set_scale(GetScaleFactor() * WindowUtil::button_scale);
+  parent()->AddChild(explosion, kExplosionZ);
 }
 
 // ---- A move: swap, line search, removal, refill and the chain ----

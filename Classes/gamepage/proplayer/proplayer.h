@@ -108,6 +108,8 @@ class PropLayer : public engine::Layer {
   void GetLockInfo(HandCuffInfo* info);
   void HideAllProps();
   void PauseWithOutHideProps();
+  // The end-of-battle burst over the middle of the board, on the board's parent.
+  void RunExplosion();
   int get_diff_kind_of(int a, int b) const;
 
   void set_is_end_game(bool b);

@@ -69,7 +69,9 @@ void RecordingAudioEngine::PreloadEffect(const std::string& path) {
   Add("PreloadEffect", path, false, 0);
 }
 
-void RecordingAudioEngine::UnloadEffect(const std::string& path) { Add("UnloadEffect", path, false, 0); }
+void RecordingAudioEngine::UnloadEffect(const std::string& path) {
+  Add("UnloadEffect", path, false, 0);
+}
 
 unsigned RecordingAudioEngine::PlayEffect(const std::string& path, bool loop) {
   CheckExists(path);
@@ -78,12 +80,24 @@ unsigned RecordingAudioEngine::PlayEffect(const std::string& path, bool loop) {
   return id;
 }
 
-void RecordingAudioEngine::PauseEffect(unsigned id) { Add("PauseEffect", std::string(), false, id); }
-void RecordingAudioEngine::ResumeEffect(unsigned id) { Add("ResumeEffect", std::string(), false, id); }
-void RecordingAudioEngine::StopEffect(unsigned id) { Add("StopEffect", std::string(), false, id); }
-void RecordingAudioEngine::PauseAllEffects() { Add("PauseAllEffects", std::string(), false, 0); }
-void RecordingAudioEngine::ResumeAllEffects() { Add("ResumeAllEffects", std::string(), false, 0); }
-void RecordingAudioEngine::StopAllEffects() { Add("StopAllEffects", std::string(), false, 0); }
+void RecordingAudioEngine::PauseEffect(unsigned id) {
+  Add("PauseEffect", std::string(), false, id);
+}
+void RecordingAudioEngine::ResumeEffect(unsigned id) {
+  Add("ResumeEffect", std::string(), false, id);
+}
+void RecordingAudioEngine::StopEffect(unsigned id) {
+  Add("StopEffect", std::string(), false, id);
+}
+void RecordingAudioEngine::PauseAllEffects() {
+  Add("PauseAllEffects", std::string(), false, 0);
+}
+void RecordingAudioEngine::ResumeAllEffects() {
+  Add("ResumeAllEffects", std::string(), false, 0);
+}
+void RecordingAudioEngine::StopAllEffects() {
+  Add("StopAllEffects", std::string(), false, 0);
+}
 
 void RecordingAudioEngine::set_effects_volume(float volume) {
   effects_volume_ = std::clamp(volume, 0.0f, 1.0f);

@@ -16,7 +16,7 @@ class RecordingAudioEngine : public AudioEngine {
     std::string method;  // the method name, e.g. "PlayEffect"
     std::string path;    // empty for calls without one
     bool loop;
-    unsigned id;         // the effect id for effect calls, else 0
+    unsigned id;  // the effect id for effect calls, else 0
   };
 
   using AudioEngine::PlayBackgroundMusic;

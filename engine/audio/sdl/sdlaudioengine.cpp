@@ -89,7 +89,10 @@ Mix_Chunk* SdlAudioEngine::ChunkFor(const std::string& path) {
   if (found != chunks_.end()) return found->second;
   std::string full_path = Resolve(path);
   if (full_path.empty()) return nullptr;
-  Mix_Chunk* chunk = Mix_LoadWAV(full_path.c_str());
+  // The file is opened and closed here: SDL_mixer leaks it when it cannot decode it.
+  SDL_RWops* file = SDL_RWFromFile(full_path.c_str(), "rb");
+  Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+  if (file) SDL_RWclose(file);
   if (!chunk) {
     if (failed_.insert(path).second) {
       Log(LogPriority::kError, "SdlAudioEngine: cannot play %s: %s", path.c_str(), Mix_GetError());

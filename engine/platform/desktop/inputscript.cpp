@@ -1,5 +1,6 @@
 #include "engine/platform/desktop/inputscript.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -71,7 +72,7 @@ bool InputScript::Parse(const std::string& text, std::string* error) {
     } else if (command == "drag") {
       event.kind = Kind::kDrag;
       wanted_min = 4;
-      wanted_max = 5;
+      wanted_max = 6;
     } else if (command == "back" || command == "background" || command == "foreground" ||
                command == "quit") {
       event.kind = command == "back"         ? Kind::kBack
@@ -125,12 +126,13 @@ bool InputScript::Parse(const std::string& text, std::string* error) {
       if (event.kind == Kind::kDrag) {
         event.to_x = static_cast<float>(numbers[2]);
         event.to_y = static_cast<float>(numbers[3]);
-        event.duration = numbers.size() == 5 ? numbers[4] : kDefaultDragSeconds;
-        if (event.duration < 0.0) {
+        event.duration = numbers.size() >= 5 ? numbers[4] : kDefaultDragSeconds;
+        event.hold = numbers.size() == 6 ? numbers[5] : 0.0;
+        if (event.duration < 0.0 || event.hold < 0.0) {
           *error = where + "a drag cannot take negative time";
           return false;
         }
-        touch_free_at = event.time + event.duration;
+        touch_free_at = event.time + event.duration + event.hold;
       }
     }
     last_time = event.time;
@@ -155,6 +157,7 @@ bool InputScript::Load(const std::string& path, std::string* error) {
 }
 
 void InputScript::Advance(double now, InputScriptSink* sink) {
+  auto drag_end = [](const Event& drag) { return drag.time + drag.duration + drag.hold; };
   auto finish_drag = [this, sink]() {
     const Event& drag = events_[static_cast<size_t>(active_drag_)];
     sink->ScriptTouchMove(drag.to_x, drag.to_y);
@@ -165,7 +168,7 @@ void InputScript::Advance(double now, InputScriptSink* sink) {
     const Event& event = events_[next_];
     if (active_drag_ >= 0) {
       const Event& drag = events_[static_cast<size_t>(active_drag_)];
-      if (drag.time + drag.duration <= event.time) finish_drag();
+      if (drag_end(drag) <= event.time) finish_drag();
     }
     ++next_;
     switch (event.kind) {
@@ -197,11 +200,12 @@ void InputScript::Advance(double now, InputScriptSink* sink) {
   }
   if (active_drag_ < 0) return;
   const Event& drag = events_[static_cast<size_t>(active_drag_)];
-  if (drag.time + drag.duration <= now) {
+  if (drag_end(drag) <= now) {
     finish_drag();
     return;
   }
-  double t = (now - drag.time) / drag.duration;
+  // Held still at the end, the touch keeps reporting the end point (no fling on release).
+  double t = drag.duration > 0.0 ? std::min(1.0, (now - drag.time) / drag.duration) : 1.0;
   float x = drag.x + static_cast<float>(t) * (drag.to_x - drag.x);
   float y = drag.y + static_cast<float>(t) * (drag.to_y - drag.y);
   sink->ScriptTouchMove(x, y);

@@ -33,7 +33,8 @@ class InputScript {
     float y = 0.0f;
     float to_x = 0.0f;
     float to_y = 0.0f;
-    double duration = 0.0;  // drags only
+    double duration = 0.0;  // drags only: the move
+    double hold = 0.0;      // drags only: time held still at the end before letting go
     std::string path;       // screenshots only
   };
 

@@ -31,11 +31,17 @@ HeadlessHarness::HeadlessHarness(const Options& options) : options_(options) {
   AudioEngine::SetSharedInstance(std::unique_ptr<AudioEngine>(new RecordingAudioEngine()));
 }
 
-HeadlessHarness::~HeadlessHarness() { Services::ResetAll(); }
+HeadlessHarness::~HeadlessHarness() {
+  Services::ResetAll();
+}
 
-Director* HeadlessHarness::director() const { return Director::SharedInstance(); }
+Director* HeadlessHarness::director() const {
+  return Director::SharedInstance();
+}
 
-void HeadlessHarness::set_renderer(Renderer* renderer) { director()->set_renderer(renderer); }
+void HeadlessHarness::set_renderer(Renderer* renderer) {
+  director()->set_renderer(renderer);
+}
 
 void HeadlessHarness::RunScene(Scene* scene) {
   if (director()->running_scene() == nullptr) {
@@ -92,7 +98,9 @@ void HeadlessHarness::TouchCancel(const Point& point) {
   director()->touch_dispatcher()->TouchesCancelled(touch_id_, point);
 }
 
-void HeadlessHarness::Back() { director()->keypad_dispatcher()->DispatchBackClicked(); }
+void HeadlessHarness::Back() {
+  director()->keypad_dispatcher()->DispatchBackClicked();
+}
 
 void HeadlessHarness::Background() {
   Application* app = application_ ? application_ : Application::SharedApplication();
@@ -104,7 +112,9 @@ void HeadlessHarness::Foreground() {
   if (app) app->ApplicationWillEnterForeground();
 }
 
-Scene* HeadlessHarness::running_scene() const { return director()->running_scene(); }
+Scene* HeadlessHarness::running_scene() const {
+  return director()->running_scene();
+}
 
 Node* HeadlessHarness::FindByTagPath(const std::vector<int>& tags) const {
   Node* node = running_scene();
@@ -148,7 +158,9 @@ Node* HeadlessHarness::FindByTag(int tag) const {
   return root ? FindDepthFirst(root, tag) : nullptr;
 }
 
-std::string HeadlessHarness::DumpTree() const { return DumpTree(running_scene()); }
+std::string HeadlessHarness::DumpTree() const {
+  return DumpTree(running_scene());
+}
 
 std::string HeadlessHarness::DumpTree(const Node* root) {
   std::string out;
@@ -164,6 +176,8 @@ const std::vector<MissingAssets::Entry>& HeadlessHarness::missing_assets() const
   return MissingAssets::entries();
 }
 
-void HeadlessHarness::ClearMissingAssets() { MissingAssets::Clear(); }
+void HeadlessHarness::ClearMissingAssets() {
+  MissingAssets::Clear();
+}
 
 }  // namespace engine

@@ -45,15 +45,28 @@ class ShowcaseLayer : public Layer {
   void KeyBackClicked() override;
 
   int menu_taps() const { return menu_taps_; }
+  int button_presses() const { return button_presses_; }
+
+  // The font of the labels: a free font from the system's font packages.
+  static const char* const kFontFile;
+  // Colours of the scroll view's four blocks, from the bottom of the content up.
+  static constexpr Color4B kBlockColors[4] = {
+      {60, 60, 200, 255}, {60, 180, 60, 255}, {200, 120, 40, 255}, {180, 40, 160, 255}};
 
  private:
   ShowcaseLayer() = default;
   void AddStillSprites();
   void AddMovingSprites();
+  void AddLabels();
+  void AddControls();
+  void AddProgressTimers();
+  void AddParticles();
+  void AddScrollView();
   Sprite* AddSprite(int tag, float x, float y);
 
   Node* stage_ = nullptr;
   int menu_taps_ = 0;
+  int button_presses_ = 0;
 };
 
 }  // namespace engine

@@ -23,7 +23,9 @@ void NullRenderer::EndFrame() {
   ++frames_;
 }
 
-void NullRenderer::EndRun() { in_run_ = false; }
+void NullRenderer::EndRun() {
+  in_run_ = false;
+}
 
 void NullRenderer::DrawQuad(Texture* texture, const Quad& quad, const BlendFunc& blend) {
   (void)quad;
@@ -79,7 +81,8 @@ Size NullRenderer::TextSize(const TextDefinition& definition) {
 
 Texture* NullRenderer::CreateTextTexture(const TextDefinition& definition) {
   Size size = TextSize(definition);
-  return Texture::CreateEmpty(static_cast<int>(size.width + 0.5f), static_cast<int>(size.height + 0.5f));
+  return Texture::CreateEmpty(static_cast<int>(size.width + 0.5f),
+                              static_cast<int>(size.height + 0.5f));
 }
 
 }  // namespace engine

@@ -117,8 +117,9 @@ TEST(ConfigDocumentTest, ElementsAreTakenInDocumentOrder) {
   EXPECT_EQ(config::GetActiveUpgradeCost(1, 0, 0), 63);
 
   // Swap the first and second skill elements of witch 1's force values: ids decide.
-  document = Edit("(<ActiveForceValue>\\s*<witch1>\\s*)(<skill id=\"1\"[^>]*>)(\\s*)(<skill id=\"2\"[^>]*>)",
-                  "$1$4$3$2");
+  document = Edit(
+      "(<ActiveForceValue>\\s*<witch1>\\s*)(<skill id=\"1\"[^>]*>)(\\s*)(<skill id=\"2\"[^>]*>)",
+      "$1$4$3$2");
   ASSERT_TRUE(Load(document)) << config::last_error();
   EXPECT_EQ(config::GetActiveForceValue(0, 0, 3), 5);
   EXPECT_EQ(config::GetActiveForceValue(0, 1, 3), 12);
@@ -126,7 +127,8 @@ TEST(ConfigDocumentTest, ElementsAreTakenInDocumentOrder) {
 }
 
 TEST(ConfigDocumentTest, MapRowsByPositionAndNumbersByLeadingDigits) {
-  std::string document = Edit("<level id=\"6\" level_type=\"2\"/>", "<level id=\"99\" level_type=\"2x\"/>");
+  std::string document =
+      Edit("<level id=\"6\" level_type=\"2\"/>", "<level id=\"99\" level_type=\"2x\"/>");
   document = std::regex_replace(document, std::regex("hp_value=\"400\""), "hp_value=\"400hp\"");
   document = std::regex_replace(document, std::regex("diamond=\"8\" monster_id"),
                                 "diamond=\"none\" monster_id");

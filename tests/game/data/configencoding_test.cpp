@@ -34,8 +34,12 @@ TEST(Base64Test, GroupsAndPadding) {
     const char* text;
   };
   const Case cases[] = {
-      {"", ""},         {"M", "TQ=="},     {"Ma", "TWE="},
-      {"Man", "TWFu"},  {"Many", "TWFueQ=="}, {std::string("\0\xff\x80", 3), "AP+A"},
+      {"", ""},
+      {"M", "TQ=="},
+      {"Ma", "TWE="},
+      {"Man", "TWFu"},
+      {"Many", "TWFueQ=="},
+      {std::string("\0\xff\x80", 3), "AP+A"},
       {"\xfb\xff", "+/8="},
   };
   for (const Case& c : cases) {
@@ -55,11 +59,11 @@ TEST(Base64Test, DecodingSkipsForeignCharactersAndRejectsMalformedTexts) {
       {"TW*Fu", "Man"},                   // any character outside the alphabet is skipped
       {"TWF", "ERR-1"},                   // ends inside a group
       {"TWFuT", "ERR-1"},
-      {"=WFu", "ERR-1"},                  // pad as first character of a group
-      {"T===", "ERR-1"},                  // pad as second character
-      {"TW=u", "ERR-1"},                  // alphabet character after a pad
-      {"TQ==TWFu", "ERR-1"},              // anything after a padded group
-      {"TWE=\n", "Ma"},                   // skipped characters after it are fine
+      {"=WFu", "ERR-1"},      // pad as first character of a group
+      {"T===", "ERR-1"},      // pad as second character
+      {"TW=u", "ERR-1"},      // alphabet character after a pad
+      {"TQ==TWFu", "ERR-1"},  // anything after a padded group
+      {"TWE=\n", "Ma"},       // skipped characters after it are fine
       {"TQ===", "ERR-1"},
   };
   for (const Case& c : cases) {
@@ -118,9 +122,10 @@ TEST(ConfigFileTest, WriterProducesTheOuterDocumentByteForByte) {
   const std::string tail = "\"/>\r</xml>";
   ASSERT_EQ(text.compare(0, head.size(), head), 0);
   ASSERT_EQ(text.compare(text.size() - tail.size(), tail.size(), tail), 0);
-  EXPECT_EQ(text, config::BuildConfigFile(
-                      "<xml>\n\t<Map>\n\t\t<level id=\"1\" level_type=\"1\"/>\n\t</Map>\n</xml>\n\n",
-                      key));
+  EXPECT_EQ(
+      text,
+      config::BuildConfigFile(
+          "<xml>\n\t<Map>\n\t\t<level id=\"1\" level_type=\"1\"/>\n\t</Map>\n</xml>\n\n", key));
 
   // Reading it back the way the loader does gives the rendered document.
   std::vector<char> copy(text.begin(), text.end());

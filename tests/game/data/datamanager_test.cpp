@@ -66,8 +66,8 @@ TEST_F(DataManagerTest, FreshInstall) {
 
   engine::Clock::Date today = engine::Clock::LocalDate();
   const std::string history = ReaderWriter::LoadStringFromXML("kSignInKey", "");
-  EXPECT_EQ(history, "0_2|0_4|0_6|0_8|" + std::to_string(today.year) + "_" +
-                         std::to_string(today.yearday));
+  EXPECT_EQ(history,
+            "0_2|0_4|0_6|0_8|" + std::to_string(today.year) + "_" + std::to_string(today.yearday));
 
   // A second start on the same day changes nothing and keeps the name.
   int saves_before = saves();
@@ -88,14 +88,17 @@ TEST(SignManagerTest, StreaksAcrossDaysAndYears) {
       {"default history", {{0, 0}, {0, 2}, {0, 4}, {0, 6}, {0, 8}}, 1},
       {"31 Dec 2015 then 1 Jan 2016", {{0, 0}, {0, 2}, {0, 4}, {2015, 364}, {2016, 0}}, 2},
       {"30 Dec 2016 (leap year) then 1 Jan 2017",
-       {{0, 0}, {0, 2}, {0, 4}, {2016, 364}, {2017, 0}}, 1},
+       {{0, 0}, {0, 2}, {0, 4}, {2016, 364}, {2017, 0}},
+       1},
       {"31 Dec 2016 then 1 Jan 2017", {{0, 0}, {0, 2}, {0, 4}, {2016, 365}, {2017, 0}}, 2},
       {"two years apart", {{0, 0}, {0, 2}, {0, 4}, {2014, 364}, {2016, 0}}, 1},
       {"five consecutive days", {{2020, 10}, {2020, 11}, {2020, 12}, {2020, 13}, {2020, 14}}, 5},
-      {"a gap before the last three", {{2020, 5}, {2020, 11}, {2020, 12}, {2020, 13}, {2020, 14}},
+      {"a gap before the last three",
+       {{2020, 5}, {2020, 11}, {2020, 12}, {2020, 13}, {2020, 14}},
        4},
       {"a broken run counts from the newest",
-       {{2020, 10}, {2020, 11}, {2020, 13}, {2020, 14}, {2020, 20}}, 1},
+       {{2020, 10}, {2020, 11}, {2020, 13}, {2020, 14}, {2020, 20}},
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

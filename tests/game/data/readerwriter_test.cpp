@@ -32,8 +32,8 @@ TEST(ReaderWriterCodingTest, EncodedFormsIncludeTheTerminatingZero) {
     const char* encoded;
   };
   const Case cases[] = {
-      {"kCoinName", "a0NvaW5OYW1lAA__"}, {"0", "MAA_"}, {"7", "NwA_"},
-      {"", "AA__"},                      {"ab", "YWIA"}, {"0_0|0_2", "MF8wfDBfMgA_"},
+      {"kCoinName", "a0NvaW5OYW1lAA__"}, {"0", "MAA_"}, {"7", "NwA_"}, {"", "AA__"}, {"ab", "YWIA"},
+      {"0_0|0_2", "MF8wfDBfMgA_"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -48,16 +48,14 @@ TEST(ReaderWriterCodingTest, DecodingStopsAtTheFirstForeignCharacter) {
     const char* text;
   };
   const Case cases[] = {
-      {"MTIz", "123"},           // no zero byte encoded: the whole group
-      {"MTIzNA", "1234"},        // a final group of two characters gives one byte
-      {"MTIzNDU", "12345"},      // of three characters two bytes
-      {"MTIzN", "123"},          // a single character gives nothing
-      {"MTIz NDU2", "123"},      // a blank ends the text
-      {"MTIz_NDU2", "123"},      // so does a pad
-      {"MTIz=NDU2", "123"},
-      {"", ""},
-      {"!!!!", ""},
-      {"AABB", ""},              // a zero byte ends the decoded text
+      {"MTIz", "123"},       // no zero byte encoded: the whole group
+      {"MTIzNA", "1234"},    // a final group of two characters gives one byte
+      {"MTIzNDU", "12345"},  // of three characters two bytes
+      {"MTIzN", "123"},      // a single character gives nothing
+      {"MTIz NDU2", "123"},  // a blank ends the text
+      {"MTIz_NDU2", "123"},  // so does a pad
+      {"MTIz=NDU2", "123"}, {"", ""},
+      {"!!!!", ""},         {"AABB", ""},  // a zero byte ends the decoded text
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.encoded);
@@ -92,10 +90,10 @@ TEST_F(ReaderWriterTest, LoadsFollowTheIntegerRuleAndDefaults) {
     bool as_flag;
   };
   const Case cases[] = {
-      {false, "", 7, false},                        // the default, 7
-      {true, "MAA_", 0, false},                     // "0"
-      {true, "MQA_", 1, true},                      // "1"
-      {true, "MgA_", 2, false},                     // "2": a flag is on only for exactly 1
+      {false, "", 7, false},     // the default, 7
+      {true, "MAA_", 0, false},  // "0"
+      {true, "MQA_", 1, true},   // "1"
+      {true, "MgA_", 2, false},  // "2": a flag is on only for exactly 1
       {true, ReaderWriter::Encode("-1"), -1, false},
       {true, ReaderWriter::Encode("12abc"), 12, false},
       {true, ReaderWriter::Encode("abc"), 0, false},

@@ -49,6 +49,14 @@ std::set<Cell> Marked(const PropLayer* board) {
 
 using MatchRulesTest = BoardTest;
 
+// Each timed step of a move starts on the frame after it was scheduled, so a span the rules give
+// as `nominal` seconds takes up to two frames more per step: the start and the rounding.
+void ExpectSpan(unsigned frames, double nominal, int steps) {
+  const double seconds = frames * static_cast<double>(engine::HeadlessHarness::kFrameSeconds);
+  EXPECT_GE(seconds, nominal - 0.5 / 60) << frames << " frames";
+  EXPECT_LE(seconds, nominal + 2.0 * steps / 60) << frames << " frames";
+}
+
 enum class Special { kNone, kStrong, kKey };
 
 struct ShapeCase {
@@ -189,8 +197,8 @@ TEST_F(MatchRulesTest, SwapWithoutALineGoesBackAndRestsAfterTwoMoves) {
   EXPECT_FALSE(board->touch_able());
   harness_->Step(FramesFor(0.40));
   EXPECT_FALSE(board->is_settled());
-  harness_->Step(FramesFor(0.08));
-  EXPECT_TRUE(board->is_settled());
+  ASSERT_TRUE(StepUntil([&] { return board->is_settled(); }, 10));
+  ExpectSpan(harness_->frames(), 0.44, 2);
   EXPECT_TRUE(board->touch_able());
   EXPECT_EQ(board->combo_count(), 0);
   EXPECT_EQ(board->prop_at(0, 0), a);
@@ -217,13 +225,13 @@ TEST_F(MatchRulesTest, ChainRunsInItsRhythmAndCallsComboFromTheSecondElimination
       seen = board->combo_count();
       starts.push_back(harness_->frames());
     }
-    return board->is_settled();
+    return board->at_rest > 0;
   }));
   ASSERT_EQ(starts.size(), 3u);
   EXPECT_EQ(board->combos, (std::vector<int>{1, 2}));
-  // 0.37 s after the first elimination, 0.47 s after later ones (within a frame).
-  EXPECT_NEAR((starts[1] - starts[0]) / 60.0, 0.37, 1.5 / 60);
-  EXPECT_NEAR((starts[2] - starts[1]) / 60.0, 0.47, 1.5 / 60);
+  // 0.37 s after the first elimination, 0.47 s after later ones.
+  ExpectSpan(starts[1] - starts[0], 0.37, 1);
+  ExpectSpan(starts[2] - starts[1], 0.47, 1);
   EXPECT_EQ(board->at_rest, 1);
   EXPECT_EQ(witch_.im_free, 1);
   EXPECT_EQ(oppo_witch_.oppo_is_free, 1);
@@ -239,7 +247,7 @@ TEST_F(MatchRulesTest, SpecialPropEliminationIsFollowedAfterItsSlides) {
   ASSERT_EQ(board->sand.size(), 1u);
   const unsigned start = harness_->frames();
   ASSERT_TRUE(StepUntil([&] { return board->sand.size() == 2; }));
-  EXPECT_NEAR((harness_->frames() - start) / 60.0, 0.44, 1.5 / 60);
+  ExpectSpan(harness_->frames() - start, 0.44, 1);
 }
 
 TEST_F(MatchRulesTest, KeyClickUnlocksTheBoardAndHurtsLikeAStrongKnife) {

@@ -107,7 +107,7 @@ TEST_F(LocksTest, ABoardOfKeysFallsBackToTheCornerCell) {
   for (int x = 0; x < 6; ++x) {
     for (int y = 0; y < 6; ++y) board->prop_at(x, y)->ChangeToKeyState();
   }
-  for (int y = 0; y < 6; ++y) board->prop_at(4, y)->ChangeToKind(kKnife);
+  for (int y = 0; y < 6; ++y) board->prop_at(4, y)->FallIn(4, y, y, kKnife);
   HandCuffInfo info{false, 9, 9};
   board->GetLockInfo(&info);
   // The plain props among the keys are found within the draws.

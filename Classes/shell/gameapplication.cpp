@@ -1,0 +1,45 @@
+#include "shell/gameapplication.h"
+
+#include <memory>
+
+#include "data/config.h"
+#include "engine/base/log.h"
+#include "engine/core/director.h"
+#include "engine/core/notificationcenter.h"
+#include "engine/resource/fileutils.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/filestoragebackend.h"
+#include "engine/storage/storedsettings.h"
+#include "util/musicutil.h"
+
+GameApplication::~GameApplication() {
+  MusicUtil::End();
+}
+
+bool GameApplication::ApplicationDidFinishLaunching() {
+  engine::StoredSettings* settings = engine::StoredSettings::SharedInstance();
+  if (!settings->has_backend()) {
+    settings->set_backend(std::make_unique<engine::FileStorageBackend>(
+        engine::FileUtils::SharedInstance()->writable_path() + "settings.txt"));
+  }
+  if (!config::loadXMlToConfig()) {
+    engine::Log(engine::LogPriority::kError, "the game cannot start: %s",
+                config::last_error().c_str());
+    return false;
+  }
+  engine::Director* director = engine::Director::SharedInstance();
+  director->set_animation_interval(1.0 / 60);
+  director->RunWithScene(engine::Scene::create());
+  return true;
+}
+
+void GameApplication::ApplicationDidEnterBackground() {
+  engine::NotificationCenter::SharedInstance()->PostNotification("kPause");
+  engine::Director::SharedInstance()->StopAnimation();
+  MusicUtil::PauseBackgroundMusic();
+}
+
+void GameApplication::ApplicationWillEnterForeground() {
+  engine::Director::SharedInstance()->StartAnimation();
+  MusicUtil::EnterForeground();
+}

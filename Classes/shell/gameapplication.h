@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/application.h"
+
+// The game's one application object, made by the desktop program and by the JNI library.
+class GameApplication : public engine::Application {
+ public:
+  GameApplication() = default;
+  // Stops the audio.
+  ~GameApplication() override;
+
+  // Reads the configuration (refusing to start on a missing or damaged file), sets the frame
+  // interval to 1/60 s and runs the first scene.
+  bool ApplicationDidFinishLaunching() override;
+  // Posts "kPause", stops the frame loop and pauses the music.
+  void ApplicationDidEnterBackground() override;
+  // Restarts the frame loop; the music resumes as the player's choice allows.
+  void ApplicationWillEnterForeground() override;
+};

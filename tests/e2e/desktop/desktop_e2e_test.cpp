@@ -1,0 +1,162 @@
+// Runs the real covenclash program: headless, with bad command lines, without a display, and in
+// a real X window under Xvfb driven by a script.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct Result {
+  int status = -1;
+  std::string output;  // stdout and stderr together
+};
+
+// Runs a shell command line in the test's output folder.
+Result RunCommand(const std::string& command) {
+  const std::string dir = COVEN_TEST_OUTPUT_DIR;
+  std::filesystem::create_directories(dir);
+  const std::string line = "cd '" + dir + "' && " + command + " 2>&1";
+  Result result;
+  FILE* pipe = popen(line.c_str(), "r");
+  if (!pipe) return result;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof(buffer), pipe)) result.output += buffer;
+  const int raw = pclose(pipe);
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return result;
+}
+
+std::string Program() { return std::string("'") + COVENCLASH_BIN + "'"; }
+
+std::string OutputPath(const std::string& name) {
+  return std::string(COVEN_TEST_OUTPUT_DIR) + "/" + name;
+}
+
+void WriteFile(const std::string& name, const std::string& text) {
+  std::filesystem::create_directories(COVEN_TEST_OUTPUT_DIR);
+  std::ofstream(OutputPath(name)) << text;
+}
+
+// A PNG read back as RGBA, with pixels addressed in design points of the 800x480 screen.
+class Picture {
+ public:
+  explicit Picture(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded) {
+      surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(loaded);
+    }
+  }
+  ~Picture() {
+    if (surface_) SDL_FreeSurface(surface_);
+  }
+  bool ok() const { return surface_ != nullptr; }
+  int width() const { return surface_->w; }
+  int height() const { return surface_->h; }
+  // "r,g,b,a" of the pixel at a design point (origin bottom-left).
+  std::string At(float x, float y) const {
+    const int col = static_cast<int>(x * static_cast<float>(surface_->w) / 800.0f);
+    const int row = static_cast<int>((480.0f - y) * static_cast<float>(surface_->h) / 480.0f);
+    const Uint8* p = static_cast<const Uint8*>(surface_->pixels) + row * surface_->pitch + col * 4;
+    return std::to_string(p[0]) + "," + std::to_string(p[1]) + "," + std::to_string(p[2]) + "," +
+           std::to_string(p[3]);
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+};
+
+// Under the leak checker, the X server's GL driver and the desktop bus keep a few allocations
+// for the life of the process. The driver is loaded up front so the checker can name it (SDL
+// unloads it before the check), and those libraries' allocations are not counted.
+std::string SystemLibraryLeakSettings() {
+  WriteFile("system-libraries.supp",
+            "leak:libdbus-1.so\nleak:swrast_dri.so\nleak:libGLX_mesa.so\nleak:libGL.so\n");
+  std::string preload = "libGL.so.1 libGLX_mesa.so.0";
+  for (const char* dri : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
+                          "/usr/lib/aarch64-linux-gnu/dri/swrast_dri.so"}) {
+    if (std::filesystem::exists(dri)) preload += std::string(" ") + dri;
+  }
+  return "LD_PRELOAD='" + preload + "' LSAN_OPTIONS=suppressions=" +
+         OutputPath("system-libraries.supp");
+}
+
+TEST(DesktopE2eTest, HeadlessRunWritesAnExactScreenshot) {
+  std::filesystem::remove(OutputPath("headless.png"));
+  Result run = RunCommand(Program() + " --headless --seconds 3 --screenshot headless.png");
+  ASSERT_EQ(run.status, 0) << run.output;
+  Picture shot(OutputPath("headless.png"));
+  ASSERT_TRUE(shot.ok());
+  EXPECT_EQ(shot.width(), 800);
+  EXPECT_EQ(shot.height(), 480);
+  // The still checker's four quadrants, and nothing where no node is.
+  EXPECT_EQ(shot.At(44, 426), "255,0,0,255");
+  EXPECT_EQ(shot.At(76, 426), "0,255,0,255");
+  EXPECT_EQ(shot.At(44, 394), "0,0,255,255");
+  EXPECT_EQ(shot.At(76, 394), "255,255,0,255");
+  EXPECT_EQ(shot.At(5, 475), "0,0,0,0");
+}
+
+TEST(DesktopE2eTest, BadCommandLinesAndScriptsFailWithAReason) {
+  WriteFile("bad.script", "1 tap 100 100\n2 jump\n");
+  struct Case {
+    std::string args;
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"--bogus", 2, "covenclash: unknown option '--bogus'"},
+      {"--headless --frames 0", 2, "--frames wants a positive whole number"},
+      {"--headless --script missing.script", 2, "cannot read script 'missing.script'"},
+      {"--headless --script bad.script", 2, "bad.script: line 2: unknown command 'jump'"},
+      {"--headless", 2, "--headless needs --frames, --seconds or --script"},
+  };
+  for (const Case& c : cases) {
+    Result run = RunCommand(Program() + " " + c.args);
+    EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << "\n" << run.output;
+  }
+}
+
+TEST(DesktopE2eTest, NoDisplaySaysSoInOneLine) {
+  Result run = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + Program() +
+                          " --frames 5");
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << run.output;
+}
+
+TEST(DesktopE2eTest, ScriptedPlayInARealWindowUnderXvfb) {
+  ASSERT_EQ(RunCommand("command -v xvfb-run").status, 0) << "xvfb-run is not installed";
+  // Tap the toggle (off -> on), drag the scroll view's content up, then leave.
+  WriteFile("window.script",
+            "0.5 tap 80 100\n"
+            "1.0 drag 670 60 670 210 0.5 0.2\n"
+            "2.5 screenshot window-mid.png\n"
+            "3.0 quit\n");
+  std::filesystem::remove(OutputPath("window.png"));
+  std::filesystem::remove(OutputPath("window-mid.png"));
+  Result run = RunCommand("env -u SDL_AUDIODRIVER " + SystemLibraryLeakSettings() +
+                          " xvfb-run -a -s '-screen 0 1024x768x24' " + Program() +
+                          " --script window.script --screenshot window.png");
+  ASSERT_EQ(run.status, 0) << run.output;
+  for (const char* name : {"window.png", "window-mid.png"}) {
+    SCOPED_TRACE(name);
+    Picture shot(OutputPath(name));
+    ASSERT_TRUE(shot.ok());
+    EXPECT_EQ(shot.width(), 800);
+    EXPECT_EQ(shot.height(), 480);
+    EXPECT_EQ(shot.At(44, 426), "255,0,0,255");
+    // The toggle shows its "on" picture, and the scroll view a lower block than at the start.
+    EXPECT_EQ(shot.At(80, 100), "40,200,40,255");
+    EXPECT_EQ(shot.At(670, 50), "200,120,40,255");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#include "inspectboard.h"
+
+#include "gamepage/proplayer/prop.h"
+
+InspectBoard* InspectBoard::create(int seed) {
+  InspectBoard* board = new InspectBoard();
+  if (!board->init(PropLayerInfo(seed, nullptr, nullptr))) {
+    delete board;
+    return nullptr;
+  }
+  board->Autorelease();
+  return board;
+}
+
+void InspectBoard::InitCenterPositions() {
+  for (int x = 0; x <= kSize; ++x) {
+    for (int y = 0; y <= kSize; ++y) center_positions_[x][y] = Prop::GetCenterPosition(x, y);
+  }
+}
+
+std::string InspectBoard::Describe() const {
+  std::string text;
+  for (int y = kSize - 1; y >= 0; --y) {
+    for (int x = 0; x < kSize; ++x) {
+      if (x > 0) text += ' ';
+      text += std::to_string(prop_at(x, y)->kind());
+      if (prop_at(x, y)->is_strong()) text += '*';
+    }
+    text += '\n';
+  }
+  if (tip_from_.first == kNotSet) {
+    text += "swap none\n";
+  } else {
+    text += "swap " + std::to_string(tip_from_.first) + ' ' + std::to_string(tip_from_.second) +
+            ' ' + std::to_string(tip_to_.first) + ' ' + std::to_string(tip_to_.second) + '\n';
+  }
+  return text;
+}

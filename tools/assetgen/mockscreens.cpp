@@ -51,8 +51,11 @@ class Screen {
   cairo_t* cr_;
 };
 
+// A board as the game lays it out: the tray centred at (270, 220) of the board and the props'
+// cells from (45, 20); (cx, cy) is where the board's (270, 220) lands on the screen.
 void Board(Screen& s, double cx, double cy, double scale, unsigned seed) {
   s.Blit("prop/cellbg.png", cx, cy, scale);
+  const double gx = cx + (45 + 39 - 270) * scale, gy = cy + (20 + 34 - 220) * scale;
   Random rnd(seed);
   for (int y = 0; y < 6; ++y) {
     for (int x = 0; x < 6; ++x) {
@@ -62,7 +65,7 @@ void Board(Screen& s, double cx, double cy, double scale, unsigned seed) {
       if (r < 0.06) name = "prop/strong-" + std::to_string(kind) + ".png";
       if (r > 0.95) name = "prop/" + std::to_string(kind) + "g.png";
       if (x == 2 && y == 3 && seed == 1) name = "prop/6.png";
-      s.Blit(name, cx + (x - 2.5) * 78 * scale, cy + (y - 2.5) * 68 * scale, scale);
+      s.Blit(name, gx + x * 78 * scale, gy + y * 68 * scale, scale);
     }
   }
 }

@@ -39,7 +39,11 @@ TEST_F(MoveFinderTest, FindsTheFirstSwapInScanOrder) {
   const Cell none(kNotSet, kNotSet);
   const FinderCase cases[] = {
       {"the only swap: gap (2, 0), third (3, 0)", {{0, 0}, {1, 0}, {3, 0}}, {}, {2, 0}, {3, 0}},
-      {"smallest column wins", {{3, 2}, {4, 2}, {5, 3}, {1, 4}, {1, 5}, {0, 3}}, {}, {1, 3}, {0, 3}},
+      {"smallest column wins",
+       {{3, 2}, {4, 2}, {5, 3}, {1, 4}, {1, 5}, {0, 3}},
+       {},
+       {1, 3},
+       {0, 3}},
       {"then smallest row", {{1, 4}, {1, 5}, {2, 3}, {1, 1}, {1, 2}, {2, 0}}, {}, {1, 0}, {2, 0}},
       {"A1 before A5 at one pair", {{2, 0}, {3, 0}, {0, 0}, {5, 0}}, {}, {1, 0}, {0, 0}},
       {"A4 before A6", {{0, 2}, {1, 2}, {2, 3}, {2, 1}}, {}, {2, 2}, {2, 3}},
@@ -48,12 +52,21 @@ TEST_F(MoveFinderTest, FindsTheFirstSwapInScanOrder) {
       {"C at an earlier column before B", {{2, 2}, {2, 3}, {1, 1}, {3, 1}}, {}, {2, 1}, {2, 2}},
       {"C1 before C2", {{1, 2}, {3, 2}, {2, 1}, {2, 3}}, {}, {2, 2}, {2, 1}},
       {"a column with a gap", {{2, 1}, {2, 3}, {3, 2}}, {}, {2, 2}, {3, 2}},
-      {"a locked third cell is skipped", {{0, 0}, {1, 0}, {3, 0}, {4, 4}, {5, 4}, {3, 5}},
-       {{3, 0}}, {3, 4}, {3, 5}},
-      {"a locked gap is skipped", {{0, 0}, {1, 0}, {3, 0}, {4, 4}, {5, 4}, {3, 5}},
-       {{2, 0}}, {3, 4}, {3, 5}},
-      {"locked cells may be part of the line", {{0, 0}, {1, 0}, {3, 0}}, {{0, 0}, {1, 0}},
-       {2, 0}, {3, 0}},
+      {"a locked third cell is skipped",
+       {{0, 0}, {1, 0}, {3, 0}, {4, 4}, {5, 4}, {3, 5}},
+       {{3, 0}},
+       {3, 4},
+       {3, 5}},
+      {"a locked gap is skipped",
+       {{0, 0}, {1, 0}, {3, 0}, {4, 4}, {5, 4}, {3, 5}},
+       {{2, 0}},
+       {3, 4},
+       {3, 5}},
+      {"locked cells may be part of the line",
+       {{0, 0}, {1, 0}, {3, 0}},
+       {{0, 0}, {1, 0}},
+       {2, 0},
+       {3, 0}},
       {"no swap", {{0, 0}, {1, 0}}, {}, none, none},
   };
   for (const FinderCase& c : cases) {
@@ -99,6 +112,18 @@ TEST_F(MoveFinderTest, FreshBoardsHaveNoLineAndAPossibleSwap) {
     EXPECT_EQ(std::abs(from.first - to.first) + std::abs(from.second - to.second), 1);
     board->RemoveFromParent();
   }
+}
+
+TEST_F(MoveFinderTest, TheDiamondFallbackIsNotCheckedAgain) {
+  // Seed 15595 draws a board without a possible swap. The three diamonds give it one, and, with
+  // the two diamonds already below (4, 2), also a ready line in column 4; nothing searches again.
+  TestBoard* board = MakeBoard({}, {}, 15595);
+  for (Cell c : {Cell(2, 3), Cell(3, 3), Cell(4, 2), Cell(4, 1), Cell(4, 0)}) {
+    EXPECT_EQ(board->prop_at(c.first, c.second)->kind(), kDiamond);
+  }
+  EXPECT_EQ(board->tip_from(), Cell(kNotSet, kNotSet));
+  EXPECT_EQ(board->ExpandVertical(4, 0), Cell(0, 2));
+  EXPECT_TRUE(board->IsHasResult());
 }
 
 TEST_F(MoveFinderTest, TheSameSeedGivesTheSameBoard) {

@@ -7,8 +7,8 @@
 namespace engine {
 
 // Draws nothing; counts what would be drawn. A batch is a run of consecutive quads of one
-// texture and blend function; triangles and clip changes end the run and count as batches of
-// their own. Text textures are measured with a fixed-width estimate (see TextSize).
+// texture and blend function; each triangle call is a batch of its own, and clip changes end the
+// run. Text textures are measured with a fixed-width estimate (see TextSize).
 class NullRenderer : public Renderer {
  public:
   void BeginFrame(const Size& frame_size) override;

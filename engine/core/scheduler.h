@@ -12,14 +12,16 @@ class Node;
 // Calls timers and per-frame updates once a frame, then steps the action manager.
 //
 // The time that reaches timers, updates and actions is the frame's delta times time_scale():
-// a scale of 0 freezes all of them, 1 runs them at real speed.
+// a scale of 0 freezes every delay, interval and action, 1 runs them at real speed. What is due
+// without waiting (a timer once with no delay, per-frame updates, instant actions) still runs,
+// with a delta of 0.
 //
 // Timers are keyed by (target, method) or (target, name). A timer fires when its elapsed time
 // reaches its delay (first run) or its interval (later runs); it runs `repeat` more times after
 // the first run, or for ever with kRepeatForever. Timers and updates added during an update start
 // on the next frame, so a timer scheduled once with no delay runs on the next frame, never inside
 // the call that scheduled it. Removing or pausing during an update is safe and takes effect at
-// once.
+// once. A node is retained while its timer or update runs, so it may remove and free itself there.
 class Scheduler {
  public:
   using Method = void (Node::*)(float);

@@ -92,8 +92,14 @@ int TouchDispatcher::PriorityOf(const TouchDelegate* delegate) const {
   return 0;
 }
 
+void TouchDispatcher::CancelActiveTouch() {
+  if (touch_active_) DeliverToClaimers(Phase::kCancelled);
+}
+
 void TouchDispatcher::TouchesBegan(int id, const Point& location) {
-  if (!dispatch_events_ || touch_active_) return;  // one touch at a time
+  if (!dispatch_events_) return;
+  if (touch_active_ && id == touch_.id() && !dispatching_) CancelActiveTouch();  // its end was lost
+  if (touch_active_) return;  // one touch at a time
   touch_ = Touch(id, location);
   touch_active_ = true;
   dispatching_ = true;

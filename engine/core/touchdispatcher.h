@@ -39,6 +39,12 @@ class TouchDispatcher {
   void TouchesEnded(int id, const Point& location);
   void TouchesCancelled(int id, const Point& location);
 
+  // Ends the touch that is down, if any, as cancelled (the claimers hear TouchCancelled). The
+  // platform calls it when the application loses the screen, so that a touch whose end never
+  // arrives does not block the touches after it. A new touch with the id of the one down does
+  // the same before it begins.
+  void CancelActiveTouch();
+
   // True while a touch is down.
   bool touch_active() const { return touch_active_; }
 

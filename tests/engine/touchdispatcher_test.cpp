@@ -146,6 +146,22 @@ TEST_F(TouchTest, ASecondFingerIsIgnored) {
   EXPECT_FALSE(dispatcher()->touch_active());
 }
 
+TEST_F(TouchTest, ATouchWhoseEndIsLostDoesNotBlockTheNext) {
+  Recorder a("a", &log_);
+  dispatcher()->AddTargetedDelegate(&a, 0, true);
+  // The same finger (mouse) again: the lost touch is cancelled first.
+  dispatcher()->TouchesBegan(0, Point(1, 1));
+  dispatcher()->TouchesBegan(0, Point(2, 2));
+  dispatcher()->TouchesEnded(0, Point(2, 2));
+  EXPECT_EQ(log_, Log({"a began", "a cancelled", "a began", "a ended"}));
+  // Going to the background cancels the touch that is down.
+  log_.clear();
+  harness_.TouchDown(Point(3, 3));
+  harness_.Background();
+  harness_.Tap(4, 4);
+  EXPECT_EQ(log_, Log({"a began", "a cancelled", "a began", "a ended"}));
+}
+
 class TouchLayer : public Layer {
  public:
   static TouchLayer* create(Log* log, const char* name) {

@@ -103,6 +103,7 @@ void HeadlessHarness::Back() {
 }
 
 void HeadlessHarness::Background() {
+  director()->touch_dispatcher()->CancelActiveTouch();
   Application* app = application_ ? application_ : Application::SharedApplication();
   if (app) app->ApplicationDidEnterBackground();
 }

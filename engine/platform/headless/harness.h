@@ -71,8 +71,8 @@ class HeadlessHarness {
   void TouchUp(const Point& point);
   void TouchCancel(const Point& point);
   void Back();
-  // The application's background hook; the Director's animation stops as on a phone if the
-  // hook stops it.
+  // Cancels a touch that is down, then calls the application's background hook; the Director's
+  // animation stops as on a phone if the hook stops it.
   void Background();
   void Foreground();
 

@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/core/actionmanager.h"
 #include "engine/core/director.h"
+#include "engine/core/notificationcenter.h"
 #include "engine/core/touch.h"
 
 namespace engine {
@@ -48,6 +49,8 @@ bool Node::init() {
 }
 
 Node::~Node() {
+  // An observation left behind would call into a freed node at the next post.
+  NotificationCenter::SharedInstance()->RemoveAllObservers(this);
   UnscheduleAll();
   action_manager()->RemoveAllActionsFromTarget(this);
   for (Node* child : children_) {

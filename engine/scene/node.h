@@ -28,7 +28,8 @@ class Touch;
 //
 // A node runs (is_running) between OnEnter and OnExit, while it is on the stage of the running
 // scene; its actions and timers are paused while it is off the stage. Cleanup stops every action
-// and timer of the node and of its subtree; removing a child with clean-up does it.
+// and timer of the node and of its subtree; removing a child with clean-up does it. A node that is
+// freed stops observing notifications it observed under its own address.
 class Node : public Ref {
  public:
   static constexpr int kInvalidTag = -1;

@@ -5,6 +5,7 @@
 
 #include "engine/core/notificationcenter.h"
 #include "engine/platform/headless/harness.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 namespace {
@@ -63,6 +64,22 @@ TEST_F(NotificationTest, RemovalDuringAPost) {
   EXPECT_EQ(log_, Log({"a", "c"}));
   EXPECT_FALSE(center()->HasObserver(&a_, "n"));
   EXPECT_EQ(center()->RemoveAllObservers(&c_), 1);
+}
+
+TEST_F(NotificationTest, AFreedNodeStopsObserving) {
+  struct Listener : Node {
+    int* heard;
+    void OnPost(uintptr_t) { ++*heard; }
+  };
+  int heard = 0;
+  auto* listener = new Listener();
+  listener->heard = &heard;
+  center()->AddObserver(listener, &Listener::OnPost, "kPause");
+  center()->PostNotification("kPause");
+  listener->Release();
+  center()->PostNotification("kPause");
+  EXPECT_EQ(heard, 1);
+  EXPECT_FALSE(center()->HasObserver(listener, "kPause"));
 }
 
 TEST_F(NotificationTest, MemberObserversAndNestedPosts) {

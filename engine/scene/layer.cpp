@@ -26,12 +26,21 @@ bool Layer::init() {
 void Layer::RegisterWithTouchDispatcher() {
   Director::SharedInstance()->touch_dispatcher()->AddTargetedDelegate(this, touch_priority_,
                                                                       swallows_touches_);
-  touch_registered_ = true;
 }
 
 void Layer::UnregisterFromTouchDispatcher() {
   Director::SharedInstance()->touch_dispatcher()->RemoveDelegate(this);
-  touch_registered_ = false;
+}
+
+bool Layer::touch_registered() const {
+  return Director::SharedInstance()->touch_dispatcher()->HasDelegate(this);
+}
+
+Layer::~Layer() {
+  // Normally gone since the layer left the stage; a layer registered by other means is not
+  // left behind as a dangling handler.
+  UnregisterFromTouchDispatcher();
+  Director::SharedInstance()->keypad_dispatcher()->RemoveDelegate(this);
 }
 
 void Layer::set_touch_enabled(bool enabled) {
@@ -48,14 +57,13 @@ void Layer::set_touch_enabled(bool enabled) {
 void Layer::set_touch_priority(int priority) {
   if (touch_priority_ == priority) return;
   touch_priority_ = priority;
-  if (touch_registered_)
-    Director::SharedInstance()->touch_dispatcher()->SetPriority(priority, this);
+  Director::SharedInstance()->touch_dispatcher()->SetPriority(priority, this);
 }
 
 void Layer::set_swallows_touches(bool swallows) {
   if (swallows_touches_ == swallows) return;
   swallows_touches_ = swallows;
-  if (touch_registered_) {
+  if (touch_registered()) {
     UnregisterFromTouchDispatcher();
     RegisterWithTouchDispatcher();
   }
@@ -95,7 +103,7 @@ void Layer::OnEnter() {
 }
 
 void Layer::OnExit() {
-  if (touch_registered_) UnregisterFromTouchDispatcher();
+  UnregisterFromTouchDispatcher();
   if (keypad_enabled_) Director::SharedInstance()->keypad_dispatcher()->RemoveDelegate(this);
   Node::OnExit();
 }

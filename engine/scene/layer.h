@@ -13,6 +13,7 @@ namespace engine {
 class Layer : public Node, public TouchDelegate, public KeypadDelegate {
  public:
   static Layer* create();
+  ~Layer() override;
   bool init() override;
 
   bool touch_enabled() const { return touch_enabled_; }
@@ -39,10 +40,10 @@ class Layer : public Node, public TouchDelegate, public KeypadDelegate {
   // Registers this layer with the touch dispatcher; subclasses may register differently.
   virtual void RegisterWithTouchDispatcher();
   void UnregisterFromTouchDispatcher();
+  bool touch_registered() const;
 
  private:
   bool touch_enabled_ = false;
-  bool touch_registered_ = false;
   int touch_priority_ = 0;
   bool swallows_touches_ = true;
   bool keypad_enabled_ = false;

@@ -254,6 +254,19 @@ TEST_F(TouchTest, HandlersMayFreeThemselvesWhileCalled) {
   EXPECT_EQ(scene->children_count(), 0u);
 }
 
+TEST_F(TouchTest, AFreedLayerLeavesNoHandlerBehind) {
+  Layer* layer = Layer::create();
+  layer->Retain();
+  dispatcher()->AddTargetedDelegate(layer, 0, true);  // registered by hand, never on the stage
+  harness_.director()->keypad_dispatcher()->AddDelegate(layer);
+  harness_.Step(1);
+  layer->Release();
+  EXPECT_FALSE(dispatcher()->HasDelegate(layer));
+  EXPECT_FALSE(harness_.director()->keypad_dispatcher()->HasDelegate(layer));
+  harness_.Tap(1, 1);
+  harness_.Back();
+}
+
 TEST(KeypadDispatcherTest, RemovalDuringDispatch) {
   struct Key : KeypadDelegate {
     std::function<void()> on_back;

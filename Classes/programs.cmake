@@ -1,11 +1,9 @@
-# The programs made of the game library: the desktop host `covenclash`.
+# The programs made of the game library: the desktop host `covenclash` (the root CMakeLists.txt
+# makes it depend on the asset target) and the JNI library.
 add_executable(covenclash ${CMAKE_CURRENT_LIST_DIR}/desktopmain.cpp)
 target_link_libraries(covenclash PRIVATE engine_desktop)
 if(TARGET covengame)
   target_link_libraries(covenclash PRIVATE covengame)
-endif()
-if(TARGET assets)
-  add_dependencies(covenclash assets)
 endif()
 
 # The game as a JNI library (libcovenclash_jni.so) for the Java side of the application; it runs

@@ -221,12 +221,6 @@ void ControlButton::AddTarget(ControlEvent event, Callback callback) {
   if (callback) targets_.emplace_back(event, std::move(callback));
 }
 
-void ControlButton::RemoveTargets(ControlEvent event) {
-  targets_.erase(std::remove_if(targets_.begin(), targets_.end(),
-                                [event](const auto& target) { return target.first == event; }),
-                 targets_.end());
-}
-
 void ControlButton::SendEvent(ControlEvent event) {
   // A callback may remove the button or change its targets.
   RefPtr<ControlButton> keep(this);

@@ -70,7 +70,6 @@ class ControlButton : public Layer {
   Sprite* current_background() const { return background_for_state(state()); }
 
   void AddTarget(ControlEvent event, Callback callback);
-  void RemoveTargets(ControlEvent event);
 
   bool TouchBegan(Touch* touch) override;
   void TouchMoved(Touch* touch) override;

@@ -108,6 +108,15 @@ void Canvas::Glow(double cx, double cy, double r, const Rgba& c) {
   FillRadial(c, c.With(0), cx, cy, r);
 }
 
+void Canvas::GlowEllipse(double cx, double cy, double rx, double ry, const Rgba& c) {
+  if (rx <= 0 || ry <= 0) return;
+  cairo_save(cr_);
+  cairo_translate(cr_, cx, cy);
+  cairo_scale(cr_, 1, ry / rx);
+  Glow(0, 0, rx, c);
+  cairo_restore(cr_);
+}
+
 bool Canvas::Svg(const std::string& svg, double x, double y, double w, double h) {
   if (svg.empty() || w <= 0 || h <= 0) return false;
   GError* err = nullptr;

@@ -49,6 +49,8 @@ class Canvas {
   void Stroke(const Rgba& c, double width, bool keep = false);
   // A soft round glow of colour `c` and radius `r`.
   void Glow(double cx, double cy, double r, const Rgba& c);
+  // The same glow stretched to an ellipse, to fill a wide picture without clipped edges.
+  void GlowEllipse(double cx, double cy, double rx, double ry, const Rgba& c);
   // Draws an SVG document fitted into the box (keeping its aspect); false when it cannot.
   bool Svg(const std::string& svg, double x, double y, double w, double h);
   // An icon of the npm sets ("noto:bat"); false when missing, so the caller draws a fallback.

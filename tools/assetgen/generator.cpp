@@ -47,11 +47,11 @@ bool Exists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
-std::string StampPath(const std::string& out, const std::string& path) {
+std::string StampPath(const std::string& dir, const std::string& path) {
   std::string key = path;
   for (char& c : key)
     if (c == '/' || c == ' ') c = '_';
-  return out + "/.stamps/" + key;
+  return dir + "/" + key;
 }
 
 }  // namespace
@@ -125,6 +125,8 @@ bool Generator::Run() {
   IconSet::SetRoot(dir.empty() ? "." : dir);
   const std::vector<Output> outputs = Plan(manifest);
   const std::string self = SelfFingerprint();
+  // The stamps live beside the asset root, so the root holds only what the game reads.
+  const std::string stamps = options_.stamps.empty() ? options_.out + ".stamps" : options_.stamps;
 
   // Text drawing sets up the font machinery once, before the threads share it.
   {
@@ -148,8 +150,11 @@ bool Generator::Run() {
         if (item->kind == Kind::kFont) inputs += '|' + FileFingerprint(item->source);
       }
       const std::string hash = std::to_string(Fnv(inputs));
-      const std::string stamp = StampPath(options_.out, o.path);
-      if (!options_.force && Exists(options_.out + "/" + o.path)) {
+      const std::string stamp = StampPath(stamps, o.path);
+      bool present = Exists(options_.out + "/" + o.path);
+      if (o.items.front()->kind == Kind::kFrame)
+        present = present && Exists(options_.out + "/" + Manifest::TextureOf(o.path));
+      if (!options_.force && present) {
         std::ifstream in(stamp);
         std::string old;
         std::getline(in, old);

@@ -18,6 +18,7 @@ class Generator {
   struct Options {
     std::string manifest;  // assets/manifest.txt
     std::string out;       // Resources/
+    std::string stamps;    // where the input hash of every output is kept; default <out>.stamps
     int threads = 2;
     bool force = false;    // redraw everything
   };

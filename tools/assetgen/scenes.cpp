@@ -168,11 +168,7 @@ void MagicFloor(Canvas& c, const Item&) {
 
 void Logo(Canvas& c, const Item&) {
   const double w = c.width(), h = c.height();
-  cairo_save(c.cr());
-  cairo_translate(c.cr(), w / 2, h / 2);
-  cairo_scale(c.cr(), 1, h / w);
-  c.Glow(0, 0, w * 0.5, palette::kLavender.With(0.45));
-  cairo_restore(c.cr());
+  c.GlowEllipse(w / 2, h / 2, w * 0.5, h * 0.5, palette::kLavender.With(0.45));
   const std::string text = "Coven Clash";
   double size = h * 0.5;
   double tw = c.TextWidth(text, Font::kTitle, size);
@@ -438,7 +434,7 @@ void MapDeco(Canvas& c, const Item& item) {
                                   "noto:jack-o-lantern", "noto:deciduous-tree", "noto:japanese-castle",
                                   "noto:milky-way"};
   const int k = static_cast<int>(item.Number("n0", 0)) % 8;
-  c.Glow(w / 2, h * 0.85, w * 0.4, palette::kInk.With(0.4));
+  c.GlowEllipse(w / 2, h * 0.86, w * 0.4, h * 0.12, palette::kInk.With(0.45));
   if (!c.Icon(kIcons[k], 8, 8, w - 16, h - 16)) Tree(c, w / 2, h - 8, h * 0.9, Rgba::Parse("#1f3a3a"));
 }
 
@@ -517,7 +513,7 @@ void MagicCircle(Canvas& c, const Item& item) {
 
 void SplashTitle(Canvas& c, const Item&) {
   const double w = c.width(), h = c.height();
-  c.Glow(w / 2, h / 2, w * 0.45, palette::kGoldLight.With(0.45));
+  c.GlowEllipse(w / 2, h / 2, w * 0.5, h * 0.5, palette::kGoldLight.With(0.5));
   c.Text("Coven Clash", Font::kTitle, h * 0.42, w / 2, h / 2, palette::kGoldLight, palette::kInk, 8);
 }
 

@@ -35,7 +35,7 @@ void Hand(Canvas& c, const Item&) {
 
 void OpenBook(Canvas& c, const Item&) {
   const double w = c.width(), h = c.height();
-  c.Glow(w / 2, h / 2, w * 0.55, palette::kGoldLight.With(0.5));
+  c.GlowEllipse(w / 2, h / 2, w * 0.5, h * 0.5, palette::kGoldLight.With(0.5));
   for (int s = -1; s <= 1; s += 2) {
     cairo_move_to(c.cr(), w / 2, h * 0.18);
     cairo_curve_to(c.cr(), w / 2 + s * w * 0.2, h * 0.08, w / 2 + s * w * 0.35, h * 0.1, w / 2 + s * w * 0.46, h * 0.14);
@@ -59,7 +59,7 @@ void ChestPart(Canvas& c, double w, double h, const std::string& part) {
   if (part == "whole" || part == "lid" || part == "open") {
     double y0 = part == "lid" ? 2 : 4, y1 = part == "lid" ? h - 2 : lid_h;
     if (part == "open") {
-      c.Glow(w / 2, lid_h, w * 0.5, palette::kGoldLight.With(0.9));
+      c.GlowEllipse(w / 2, lid_h, w * 0.5, lid_h, palette::kGoldLight.With(0.9));
       y0 = 0;
       y1 = lid_h * 0.5;
     }

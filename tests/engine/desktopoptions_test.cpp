@@ -31,10 +31,10 @@ TEST(DesktopOptionsTest, NoOptionsGiveAWindowOfTheDesignSize) {
 TEST(DesktopOptionsTest, ReadsEveryOption) {
   DesktopOptions options;
   std::string error;
-  ASSERT_TRUE(ParseArgs({"--size", "1280x720", "--fullscreen", "--data-dir", "/tmp/cc", "--seed",
-                         "-42", "--headless", "--seconds", "2.5", "--screenshot=out/shot.PNG",
-                         "--script", "play.txt"},
-                        &options, &error))
+  ASSERT_TRUE(ParseArgs(
+      {"--size", "1280x720", "--fullscreen", "--data-dir", "/tmp/cc", "--seed", "-42", "--headless",
+       "--seconds", "2.5", "--screenshot=out/shot.PNG", "--script", "play.txt"},
+      &options, &error))
       << error;
   EXPECT_EQ(options.width(), 1280);
   EXPECT_EQ(options.height(), 720);

@@ -34,17 +34,18 @@ class RecordingSink : public InputScriptSink {
 TEST(InputScriptTest, ReplaysEachCommandAtItsFrame) {
   InputScript script;
   std::string error;
-  ASSERT_TRUE(script.Parse("# a play-through\n"
-                           "0.1 tap 400 240\n"
-                           "\n"
-                           "0.5 drag 100 200 300 100 0.5   # left to right\n"
-                           "+0.5 back\n"
-                           "1.2 background\n"
-                           "1.2 foreground\n"
-                           "1.3 screenshot mid.png\n"
-                           "1.4 quit\n"
-                           "1.5 back\n",
-                           &error))
+  ASSERT_TRUE(
+      script.Parse("# a play-through\n"
+                   "0.1 tap 400 240\n"
+                   "\n"
+                   "0.5 drag 100 200 300 100 0.5   # left to right\n"
+                   "+0.5 back\n"
+                   "1.2 background\n"
+                   "1.2 foreground\n"
+                   "1.3 screenshot mid.png\n"
+                   "1.4 quit\n"
+                   "1.5 back\n",
+                   &error))
       << error;
   RecordingSink sink;
   auto advance_to = [&](double t) {

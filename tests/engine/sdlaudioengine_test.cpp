@@ -37,8 +37,9 @@ void WriteWav(const std::string& path, int seconds) {
   text("data");
   word(samples, 4);
   bytes.insert(bytes.end(), samples, 128);
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 // SDL's dummy audio driver plays into nothing, so the mixer runs without a sound card.
@@ -114,6 +115,32 @@ TEST_F(SdlAudioEngineTest, MissingAndBrokenSoundsPlayNothing) {
   EXPECT_TRUE(MissingAssets::Contains(MissingAssets::Kind::kSound, "music/none.mp3"));
   EXPECT_TRUE(MissingAssets::Contains(MissingAssets::Kind::kSound, "sound/none.ogg"));
   EXPECT_FALSE(MissingAssets::Contains(MissingAssets::Kind::kSound, "broken.ogg"));
+}
+
+// The first file with the extension under the generated asset root, as an asset name; "" if none.
+std::string FindSound(const std::string& root, const std::string& extension) {
+  std::error_code failed;
+  for (std::filesystem::recursive_directory_iterator it(root, failed), end; !failed && it != end;
+       it.increment(failed)) {
+    const std::string relative = std::filesystem::relative(it->path(), root).string();
+    if (relative[0] != '.' && it->path().extension() == extension) return relative;
+  }
+  return std::string();
+}
+
+TEST_F(SdlAudioEngineTest, DecodesOggVorbisAndMp3) {
+  const std::string root = COVEN_RESOURCES_DIR;
+  const std::string ogg = FindSound(root, ".ogg");
+  const std::string mp3 = FindSound(root, ".mp3");
+  if (ogg.empty() || mp3.empty()) GTEST_SKIP() << "no generated sounds under " << root;
+  FileUtils::SharedInstance()->set_asset_root(root);
+  for (const std::string& sound : {ogg, mp3}) {
+    SCOPED_TRACE(sound);
+    audio_->PlayBackgroundMusic(sound, false);
+    EXPECT_TRUE(audio_->IsBackgroundMusicPlaying());
+    EXPECT_NE(audio_->PlayEffect(sound), 0u);
+  }
+  EXPECT_TRUE(MissingAssets::empty()) << MissingAssets::Describe();
 }
 
 TEST(SdlAudioEngineNoDeviceTest, NoDeviceGivesNoEngineAndAReason) {

@@ -56,14 +56,14 @@ TEST_F(SdlQuadBatcherTest, EachTransformUsesTheCheapestExactCall) {
     Call call;
   };
   const Case cases[] = {
-      {0, 1, 1, 0, kCopy},        {0, 2, 0.5f, 0, kCopy},   {0, -1, 1, 0, kCopyEx},
-      {0, 1, -1, 0, kCopyEx},     {0, -1, -1, 0, kCopyEx},  {30, 1, 1, 0, kCopyEx},
-      {90, 1, 1, 0, kCopyEx},     {-45, 1.5f, 1, 0, kCopyEx}, {200, -1, 1, 0, kCopyEx},
+      {0, 1, 1, 0, kCopy},        {0, 2, 0.5f, 0, kCopy},      {0, -1, 1, 0, kCopyEx},
+      {0, 1, -1, 0, kCopyEx},     {0, -1, -1, 0, kCopyEx},     {30, 1, 1, 0, kCopyEx},
+      {90, 1, 1, 0, kCopyEx},     {-45, 1.5f, 1, 0, kCopyEx},  {200, -1, 1, 0, kCopyEx},
       {0, 1, 1, 0.4f, kGeometry}, {30, 1, 2, 0.3f, kGeometry},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.degrees << " deg, scale " << c.scale_x << "x"
-                                    << c.scale_y << ", skew " << c.skew);
+    SCOPED_TRACE(testing::Message() << c.degrees << " deg, scale " << c.scale_x << "x" << c.scale_y
+                                    << ", skew " << c.skew);
     const float a = c.degrees * 3.14159265f / 180.0f;
     // Texture pixel (u, v) -> screen: centred on (100, 100), scaled, skewed, then turned.
     auto map = [&](float u, float v) {
@@ -126,8 +126,8 @@ TEST_F(SdlQuadBatcherTest, ColourModulationAndVertexColours) {
 }
 
 TEST_F(SdlQuadBatcherTest, CountsRunsOfOneTextureAndMergesTheirGeometry) {
-  SDL_Texture* other = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STATIC, 4, 4);
+  SDL_Texture* other =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 4, 4);
   SdlQuad quad;
   quad.source = SDL_Rect{0, 0, 40, 40};
   quad.texture_width = quad.texture_height = 40;
@@ -144,9 +144,9 @@ TEST_F(SdlQuadBatcherTest, CountsRunsOfOneTextureAndMergesTheirGeometry) {
   Clear();
   draw_skewed(texture_, SDL_BLENDMODE_BLEND, 0);
   draw_skewed(texture_, SDL_BLENDMODE_BLEND, 20);
-  draw_skewed(texture_, SDL_BLENDMODE_BLEND, 40);   // one run, one geometry call
-  draw_skewed(texture_, SDL_BLENDMODE_ADD, 60);     // a new run: the blend changed
-  draw_skewed(other, SDL_BLENDMODE_ADD, 80);        // and the texture
+  draw_skewed(texture_, SDL_BLENDMODE_BLEND, 40);  // one run, one geometry call
+  draw_skewed(texture_, SDL_BLENDMODE_ADD, 60);    // a new run: the blend changed
+  draw_skewed(other, SDL_BLENDMODE_ADD, 80);       // and the texture
   draw_skewed(other, SDL_BLENDMODE_ADD, 100);
   batcher_.Flush();
   EXPECT_EQ(batcher_.stats().quads, 6);

@@ -120,9 +120,9 @@ TEST(ShowcaseLayerInputTest, MenuToggleButtonAndScrollViewAnswerTouches) {
   harness.Step(1);
   auto* layer = static_cast<ShowcaseLayer*>(harness.running_scene()->children()[0]);
 
-  harness.Tap(80, 190);  // the menu's tap item
+  harness.Tap(80, 190);   // the menu's tap item
   harness.Tap(230, 150);  // the control button
-  harness.Tap(80, 100);  // the toggle: off -> on
+  harness.Tap(80, 100);   // the toggle: off -> on
   // Drag the scroll view's content up by 150 and hold still before letting go (no fling).
   harness.TouchDown(Point(670, 60));
   for (int i = 1; i <= 15; ++i) {

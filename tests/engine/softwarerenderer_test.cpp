@@ -61,8 +61,8 @@ TEST_F(SoftwareRendererTest, NestedClipsIntersectAndAnEmptyClipDrawsNothing) {
     int x, y;
     bool red;
   };
-  const Probe probes[] = {{50, 50, true},  {41, 41, true},  {59, 59, true},  {38, 50, false},
-                          {50, 62, false}, {15, 15, false}, {5, 5, false},   {95, 95, true}};
+  const Probe probes[] = {{50, 50, true},  {41, 41, true},  {59, 59, true}, {38, 50, false},
+                          {50, 62, false}, {15, 15, false}, {5, 5, false},  {95, 95, true}};
   for (const Probe& p : probes) {
     EXPECT_EQ(At(p.x, p.y), p.red ? red : Color4B(0, 0, 0, 0)) << p.x << "," << p.y;
   }

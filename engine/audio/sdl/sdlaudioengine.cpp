@@ -103,7 +103,9 @@ Mix_Chunk* SdlAudioEngine::ChunkFor(const std::string& path) {
   return chunk;
 }
 
-void SdlAudioEngine::PreloadBackgroundMusic(const std::string& path) { MusicFor(path); }
+void SdlAudioEngine::PreloadBackgroundMusic(const std::string& path) {
+  MusicFor(path);
+}
 
 void SdlAudioEngine::PlayBackgroundMusic(const std::string& path, bool loop) {
   Mix_Music* music = MusicFor(path);
@@ -129,9 +131,13 @@ void SdlAudioEngine::StopBackgroundMusic(bool release_data) {
   music_path_.clear();
 }
 
-void SdlAudioEngine::PauseBackgroundMusic() { Mix_PauseMusic(); }
+void SdlAudioEngine::PauseBackgroundMusic() {
+  Mix_PauseMusic();
+}
 
-void SdlAudioEngine::ResumeBackgroundMusic() { Mix_ResumeMusic(); }
+void SdlAudioEngine::ResumeBackgroundMusic() {
+  Mix_ResumeMusic();
+}
 
 void SdlAudioEngine::RewindBackgroundMusic() {
   if (music_path_.empty()) return;
@@ -148,7 +154,9 @@ void SdlAudioEngine::set_background_music_volume(float volume) {
   Mix_VolumeMusic(MixVolume(music_volume_));
 }
 
-void SdlAudioEngine::PreloadEffect(const std::string& path) { ChunkFor(path); }
+void SdlAudioEngine::PreloadEffect(const std::string& path) {
+  ChunkFor(path);
+}
 
 void SdlAudioEngine::UnloadEffect(const std::string& path) {
   auto found = chunks_.find(path);
@@ -203,11 +211,17 @@ void SdlAudioEngine::StopEffect(unsigned id) {
   if (channel >= 0) Mix_HaltChannel(channel);
 }
 
-void SdlAudioEngine::PauseAllEffects() { Mix_Pause(-1); }
+void SdlAudioEngine::PauseAllEffects() {
+  Mix_Pause(-1);
+}
 
-void SdlAudioEngine::ResumeAllEffects() { Mix_Resume(-1); }
+void SdlAudioEngine::ResumeAllEffects() {
+  Mix_Resume(-1);
+}
 
-void SdlAudioEngine::StopAllEffects() { Mix_HaltChannel(-1); }
+void SdlAudioEngine::StopAllEffects() {
+  Mix_HaltChannel(-1);
+}
 
 void SdlAudioEngine::set_effects_volume(float volume) {
   effects_volume_ = std::clamp(volume, 0.0f, 1.0f);

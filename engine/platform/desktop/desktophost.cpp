@@ -63,6 +63,10 @@ DesktopHost::~DesktopHost() {
 }
 
 bool DesktopHost::Open(std::string* error) {
+  if (!options_.headless() && !HasDisplay()) {
+    *error = "no display to open a window on (DISPLAY is not set); run with --headless";
+    return false;
+  }
   SetUpFiles();
   Director* director = Director::SharedInstance();
   director->set_frame_size(
@@ -110,10 +114,6 @@ void DesktopHost::SetUpFiles() {
 }
 
 bool DesktopHost::OpenWindow(std::string* error) {
-  if (!HasDisplay()) {
-    *error = "no display to open a window on (DISPLAY is not set); run with --headless";
-    return false;
-  }
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is a touch already
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -155,11 +155,20 @@ void DesktopHost::OpenAudio() {
 }
 
 int DesktopHost::Run(const ApplicationFactory& make_application, InputScript* script) {
+  if (!Launch(make_application)) return 1;
+  return Loop(script);
+}
+
+bool DesktopHost::Launch(const ApplicationFactory& make_application) {
   application_ = make_application();
   if (!application_ || !application_->ApplicationDidFinishLaunching()) {
     std::fprintf(stderr, "covenclash: the game did not start\n");
-    return 1;
+    return false;
   }
+  return true;
+}
+
+int DesktopHost::Loop(InputScript* script) {
   Director* director = Director::SharedInstance();
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -202,6 +211,12 @@ int DesktopHost::Run(const ApplicationFactory& make_application, InputScript* sc
     } else if (!final_captured_) {
       Frame(0.0f, options_.screenshot());
     }
+  }
+  if (window_renderer_ && window_renderer_->capture_pending()) {
+    // The game was in the background: the Director drew no frame to read back.
+    Log(LogPriority::kError, "DesktopHost: no frame was drawn for %s",
+        options_.screenshot().c_str());
+    screenshot_failed_ = true;
   }
   if (window_renderer_ && window_renderer_->capture_failed()) screenshot_failed_ = true;
   return screenshot_failed_ ? 1 : 0;
@@ -261,13 +276,15 @@ void DesktopHost::HandleEvent(const SDL_Event& event) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       // Finger positions are 0..1 of the window; SDL turns window pixels into the frame's.
-      int window_width = 0;
-      int window_height = 0;
-      SDL_GetWindowSize(window_, &window_width, &window_height);
-      float x = 0.0f;
-      float y = 0.0f;
-      SDL_RenderWindowToLogical(sdl_renderer_, static_cast<int>(event.tfinger.x * window_width),
-                                static_cast<int>(event.tfinger.y * window_height), &x, &y);
+      float x = event.tfinger.x * static_cast<float>(options_.width());
+      float y = event.tfinger.y * static_cast<float>(options_.height());
+      if (window_ && sdl_renderer_) {
+        int window_width = 0;
+        int window_height = 0;
+        SDL_GetWindowSize(window_, &window_width, &window_height);
+        SDL_RenderWindowToLogical(sdl_renderer_, static_cast<int>(event.tfinger.x * window_width),
+                                  static_cast<int>(event.tfinger.y * window_height), &x, &y);
+      }
       const Point where = WindowToWorld(x, y);
       if (event.type == SDL_FINGERDOWN) {
         if (finger_down_ || mouse_down_) break;  // one touch at a time
@@ -289,9 +306,11 @@ void DesktopHost::HandleEvent(const SDL_Event& event) {
       if (key == SDLK_F11 || (key == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT))) {
         if (!event.key.repeat) ToggleFullscreen();
       } else if (key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK) {
-        if (!event.key.repeat) Director::SharedInstance()->keypad_dispatcher()->DispatchBackClicked();
+        if (!event.key.repeat)
+          Director::SharedInstance()->keypad_dispatcher()->DispatchBackClicked();
       } else if (key == SDLK_MENU) {
-        if (!event.key.repeat) Director::SharedInstance()->keypad_dispatcher()->DispatchMenuClicked();
+        if (!event.key.repeat)
+          Director::SharedInstance()->keypad_dispatcher()->DispatchMenuClicked();
       }
       break;
     }
@@ -333,6 +352,7 @@ void DesktopHost::EnterForeground() {
 }
 
 void DesktopHost::ToggleFullscreen() {
+  if (!window_) return;
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
@@ -362,13 +382,21 @@ void DesktopHost::ScriptBack() {
   Director::SharedInstance()->keypad_dispatcher()->DispatchBackClicked();
 }
 
-void DesktopHost::ScriptBackground() { EnterBackground(); }
+void DesktopHost::ScriptBackground() {
+  EnterBackground();
+}
 
-void DesktopHost::ScriptForeground() { EnterForeground(); }
+void DesktopHost::ScriptForeground() {
+  EnterForeground();
+}
 
-void DesktopHost::ScriptScreenshot(const std::string& path) { pending_capture_ = path; }
+void DesktopHost::ScriptScreenshot(const std::string& path) {
+  pending_capture_ = path;
+}
 
-void DesktopHost::ScriptQuit() { quit_ = true; }
+void DesktopHost::ScriptQuit() {
+  quit_ = true;
+}
 
 int RunDesktopHost(int argc, char** argv, const ApplicationFactory& make_application) {
   DesktopOptions options;

@@ -35,9 +35,17 @@ class DesktopHost : public InputScriptSink {
   // Opens the window or the offscreen frame, and the audio. On failure returns false with a
   // one-line reason in `error`.
   bool Open(std::string* error);
-  // Runs the application until it ends, the window closes, the script quits or the frame or
-  // time limit is reached. `script` may be null. Returns the exit status.
+  // Launch, then Loop.
   int Run(const ApplicationFactory& make_application, InputScript* script);
+  // Makes the application and runs its launch hook; false (said on stderr) when it fails.
+  bool Launch(const ApplicationFactory& make_application);
+  // Runs frames until the application ends, the window closes, the script quits or the frame
+  // or time limit is reached. `script` may be null. Returns the exit status.
+  int Loop(InputScript* script);
+  // Turns one SDL event into the game's input: touches, the back key, background and
+  // foreground, fullscreen, quitting.
+  void HandleEvent(const SDL_Event& event);
+  bool quit_requested() const { return quit_; }
 
   // InputScriptSink: points in design coordinates of the 800x480 screen.
   void ScriptTouchDown(float x, float y) override;
@@ -54,7 +62,6 @@ class DesktopHost : public InputScriptSink {
   void OpenAudio();
   void SetUpFiles();
   void PollEvents();
-  void HandleEvent(const SDL_Event& event);
   void EnterBackground();
   void EnterForeground();
   void ToggleFullscreen();

@@ -24,7 +24,9 @@ bool ToNumber(const std::string& text, double* out) {
   return true;
 }
 
-std::string LinePrefix(int line) { return "line " + std::to_string(line) + ": "; }
+std::string LinePrefix(int line) {
+  return "line " + std::to_string(line) + ": ";
+}
 
 }  // namespace
 
@@ -97,7 +99,8 @@ bool InputScript::Parse(const std::string& text, std::string* error) {
     if (event.kind != Kind::kScreenshot) {
       size_t count = tokens.size() - 2;
       if (count < wanted_min || count > wanted_max) {
-        *error = where + command + (wanted_max == 0 ? " takes no values" : " has the wrong number of values");
+        *error = where + command +
+                 (wanted_max == 0 ? " takes no values" : " has the wrong number of values");
         return false;
       }
       for (size_t i = 2; i < tokens.size(); ++i) {
@@ -211,6 +214,8 @@ void InputScript::Advance(double now, InputScriptSink* sink) {
   sink->ScriptTouchMove(x, y);
 }
 
-bool InputScript::finished() const { return next_ >= events_.size() && active_drag_ < 0; }
+bool InputScript::finished() const {
+  return next_ >= events_.size() && active_drag_ < 0;
+}
 
 }  // namespace engine

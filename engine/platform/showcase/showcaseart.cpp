@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 
 void Put(std::vector<uint8_t>* rgba, int width, int x, int y, const Color4B& color) {
-  const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+  const size_t at =
+      (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
   (*rgba)[at] = color.r;
   (*rgba)[at + 1] = color.g;
   (*rgba)[at + 2] = color.b;
@@ -85,22 +86,22 @@ Texture* ShowcaseArt::Digits() {
   const int width = kDigitWidth * 10;
   std::vector<uint8_t> rgba = Pixels(width, kDigitHeight);
   const Color4B ink(255, 255, 255, 255);
-  const int t = 3;                     // stroke
-  const int l = 2;                     // left edge inside the cell
-  const int r = kDigitWidth - 2 - t;   // right stroke's x
+  const int t = 3;                    // stroke
+  const int l = 2;                    // left edge inside the cell
+  const int r = kDigitWidth - 2 - t;  // right stroke's x
   const int mid = kDigitHeight / 2 - t / 2;
   const int bottom = kDigitHeight - 2 - t;
   for (int digit = 0; digit < 10; ++digit) {
     const int x = digit * kDigitWidth;
     const uint8_t s = kSegments[digit];
     const int across = r + t - l;
-    if (s & 0x01) FillRect(&rgba, width, x + l, 2, across, t, ink);           // a: top
-    if (s & 0x02) FillRect(&rgba, width, x + r, 2, t, mid - 2 + t, ink);      // b: top right
+    if (s & 0x01) FillRect(&rgba, width, x + l, 2, across, t, ink);              // a: top
+    if (s & 0x02) FillRect(&rgba, width, x + r, 2, t, mid - 2 + t, ink);         // b: top right
     if (s & 0x04) FillRect(&rgba, width, x + r, mid, t, bottom - mid + t, ink);  // c
-    if (s & 0x08) FillRect(&rgba, width, x + l, bottom, across, t, ink);      // d: bottom
+    if (s & 0x08) FillRect(&rgba, width, x + l, bottom, across, t, ink);         // d: bottom
     if (s & 0x10) FillRect(&rgba, width, x + l, mid, t, bottom - mid + t, ink);  // e
-    if (s & 0x20) FillRect(&rgba, width, x + l, 2, t, mid - 2 + t, ink);      // f: top left
-    if (s & 0x40) FillRect(&rgba, width, x + l, mid, across, t, ink);         // g: middle
+    if (s & 0x20) FillRect(&rgba, width, x + l, 2, t, mid - 2 + t, ink);         // f: top left
+    if (s & 0x40) FillRect(&rgba, width, x + l, mid, across, t, ink);            // g: middle
   }
   return Make(width, kDigitHeight, std::move(rgba));
 }

@@ -33,8 +33,9 @@ constexpr float kDesignHeight = 480;
 constexpr int kCheckerSize = 64;
 constexpr char kDigitsFrame[] = "showcase/digits.png";
 
-Sprite* Picture(Texture* texture) { return Sprite::CreateWithTexture(texture); }
-
+Sprite* Picture(Texture* texture) {
+  return Sprite::CreateWithTexture(texture);
+}
 
 }  // namespace
 
@@ -76,7 +77,9 @@ bool ShowcaseLayer::init() {
   return true;
 }
 
-void ShowcaseLayer::KeyBackClicked() { Director::SharedInstance()->End(); }
+void ShowcaseLayer::KeyBackClicked() {
+  Director::SharedInstance()->End();
+}
 
 Sprite* ShowcaseLayer::AddSprite(int tag, float x, float y) {
   Sprite* sprite = Sprite::CreateWithTexture(ShowcaseArt::Checker(kCheckerSize));
@@ -101,7 +104,8 @@ void ShowcaseLayer::AddStillSprites() {
   skewed->set_rotation(45);
   skew->AddChild(skewed);
 
-  Sprite* tinted = Sprite::CreateWithTexture(ShowcaseArt::Solid(48, 48, Color4B(255, 255, 255, 255)));
+  Sprite* tinted =
+      Sprite::CreateWithTexture(ShowcaseArt::Solid(48, 48, Color4B(255, 255, 255, 255)));
   tinted->set_position(540, 410);
   tinted->set_color(Color3B(255, 128, 0));
   stage_->AddChild(tinted, 1, kTintedSprite);
@@ -110,7 +114,8 @@ void ShowcaseLayer::AddStillSprites() {
   LayerColor* blue = LayerColor::create(Color4B(0, 0, 255, 255), 110, 80);
   blue->set_position(585, 370);
   stage_->AddChild(blue, 0);
-  Sprite* faded = Sprite::CreateWithTexture(ShowcaseArt::Solid(48, 48, Color4B(255, 255, 255, 255)));
+  Sprite* faded =
+      Sprite::CreateWithTexture(ShowcaseArt::Solid(48, 48, Color4B(255, 255, 255, 255)));
   faded->set_position(640, 410);
   faded->set_opacity(128);
   stage_->AddChild(faded, 1, kFadedSprite);
@@ -118,7 +123,8 @@ void ShowcaseLayer::AddStillSprites() {
   LayerColor* green = LayerColor::create(Color4B(0, 255, 0, 255), 90, 80);
   green->set_position(705, 370);
   stage_->AddChild(green, 0);
-  Sprite* added = Sprite::CreateWithTexture(ShowcaseArt::Solid(48, 48, Color4B(255, 255, 255, 255)));
+  Sprite* added =
+      Sprite::CreateWithTexture(ShowcaseArt::Solid(48, 48, Color4B(255, 255, 255, 255)));
   added->set_position(750, 410);
   added->set_color(Color3B(255, 0, 0));
   added->set_blend_func(kBlendAdditive);
@@ -147,8 +153,9 @@ void ShowcaseLayer::AddMovingSprites() {
   Sprite* glider = Sprite::CreateWithTexture(ShowcaseArt::Checker(32));
   glider->set_position(120, 260);
   MoveBy* there = MoveBy::create(1.5f, Point(160, 0));
-  glider->RunAction(RepeatForever::create(Sequence::create(
-      {EaseInOut::create(there, 2.0f), EaseInOut::create(MoveBy::create(1.5f, Point(-160, 0)), 2.0f)})));
+  glider->RunAction(RepeatForever::create(
+      Sequence::create({EaseInOut::create(there, 2.0f),
+                        EaseInOut::create(MoveBy::create(1.5f, Point(-160, 0)), 2.0f)})));
   stage_->AddChild(glider, 1);
 }
 
@@ -177,8 +184,7 @@ void ShowcaseLayer::AddControls() {
   const Color4B dark(40, 40, 40, 255);
   MenuItemSprite* tap = MenuItemSprite::create(
       Picture(ShowcaseArt::Panel(120, 40, Color4B(120, 120, 140, 255), dark)),
-      Picture(ShowcaseArt::Panel(120, 40, Color4B(220, 220, 240, 255), dark)),
-      [this, count](Ref*) {
+      Picture(ShowcaseArt::Panel(120, 40, Color4B(220, 220, 240, 255), dark)), [this, count](Ref*) {
         ++menu_taps_;
         count->set_string("taps: " + std::to_string(menu_taps_));
       });
@@ -186,11 +192,12 @@ void ShowcaseLayer::AddControls() {
 
   // Off shows red, on shows green; a tap moves it on before its callback runs.
   MenuItemToggle* toggle = MenuItemToggle::create(
-      nullptr,
-      {MenuItemSprite::create(Picture(ShowcaseArt::Panel(120, 40, Color4B(200, 40, 40, 255), dark)),
-                              Picture(ShowcaseArt::Panel(120, 40, Color4B(240, 90, 90, 255), dark))),
-       MenuItemSprite::create(Picture(ShowcaseArt::Panel(120, 40, Color4B(40, 200, 40, 255), dark)),
-                              Picture(ShowcaseArt::Panel(120, 40, Color4B(90, 240, 90, 255), dark)))});
+      nullptr, {MenuItemSprite::create(
+                    Picture(ShowcaseArt::Panel(120, 40, Color4B(200, 40, 40, 255), dark)),
+                    Picture(ShowcaseArt::Panel(120, 40, Color4B(240, 90, 90, 255), dark))),
+                MenuItemSprite::create(
+                    Picture(ShowcaseArt::Panel(120, 40, Color4B(40, 200, 40, 255), dark)),
+                    Picture(ShowcaseArt::Panel(120, 40, Color4B(90, 240, 90, 255), dark)))});
   toggle->set_position(80, 100);
   toggle->set_tag(kToggle);
 
@@ -198,15 +205,16 @@ void ShowcaseLayer::AddControls() {
   menu->set_position(0, 0);
   stage_->AddChild(menu, 1, kMenu);
 
-  ControlButton* button = ControlButton::create(
-      LabelTTF::create("Button", kFontFile, 20),
-      Picture(ShowcaseArt::Panel(40, 40, Color4B(70, 90, 160, 255), dark)));
+  ControlButton* button =
+      ControlButton::create(LabelTTF::create("Button", kFontFile, 20),
+                            Picture(ShowcaseArt::Panel(40, 40, Color4B(70, 90, 160, 255), dark)));
   button->set_background_for_state(
       Picture(ShowcaseArt::Panel(40, 40, Color4B(120, 150, 230, 255), dark)),
       ControlState::kHighlighted);
   button->set_preferred_size(Size(120, 50));
   button->set_position(230, 150);
-  button->AddTarget(ControlEvent::kTouchUpInside, [this](Ref*, ControlEvent) { ++button_presses_; });
+  button->AddTarget(ControlEvent::kTouchUpInside,
+                    [this](Ref*, ControlEvent) { ++button_presses_; });
   stage_->AddChild(button, 1, kButton);
 }
 

@@ -15,7 +15,9 @@ bool SameColor(const SDL_Color& a, const SDL_Color& b) {
   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
-int Round(float value) { return static_cast<int>(std::lround(value)); }
+int Round(float value) {
+  return static_cast<int>(std::lround(value));
+}
 
 void ApplyTextureState(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Color& color) {
   SDL_SetTextureBlendMode(texture, blend);
@@ -54,8 +56,8 @@ void SdlQuadBatcher::DrawQuad(const SdlQuad& quad) {
                        SameColor(quad.colors[0], quad.colors[3]);
   const float gap_x = c[2].x - (c[1].x + e2.x);
   const float gap_y = c[2].y - (c[1].y + e2.y);
-  const bool parallelogram = std::fabs(gap_x) <= kTolerance * (w + h) &&
-                             std::fabs(gap_y) <= kTolerance * (w + h);
+  const bool parallelogram =
+      std::fabs(gap_x) <= kTolerance * (w + h) && std::fabs(gap_y) <= kTolerance * (w + h);
   const bool axis_aligned = std::fabs(e1.y) <= kTolerance * w && std::fabs(e2.x) <= kTolerance * h;
   const bool square_cornered = std::fabs(e1.x * e2.x + e1.y * e2.y) <= kTolerance * w * h;
 
@@ -75,7 +77,8 @@ void SdlQuadBatcher::DrawQuad(const SdlQuad& quad) {
     u0 = static_cast<float>(quad.source.x) / static_cast<float>(quad.texture_width);
     v0 = static_cast<float>(quad.source.y) / static_cast<float>(quad.texture_height);
     u1 = static_cast<float>(quad.source.x + quad.source.w) / static_cast<float>(quad.texture_width);
-    v1 = static_cast<float>(quad.source.y + quad.source.h) / static_cast<float>(quad.texture_height);
+    v1 =
+        static_cast<float>(quad.source.y + quad.source.h) / static_cast<float>(quad.texture_height);
   }
   const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
   SDL_Vertex vertices[4];
@@ -95,7 +98,9 @@ void SdlQuadBatcher::Copy(const SdlQuad& quad) {
   const SDL_Color& color = quad.colors[0];
   if (!quad.texture) {
     ++stats_.fills;
-    SDL_SetRenderDrawBlendMode(renderer_, quad.blend);
+    // An opaque fill blends to its own colour: writing it straight is many times faster.
+    const bool opaque = quad.blend == SDL_BLENDMODE_BLEND && color.a == 255;
+    SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : quad.blend);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(renderer_, &target);
     return;
@@ -129,8 +134,8 @@ bool SdlQuadBatcher::CopyEx(const SdlQuad& quad) {
 }
 
 void SdlQuadBatcher::DrawTriangles(SDL_Texture* texture, SDL_BlendMode blend,
-                                   const SDL_Vertex* vertices, int vertex_count,
-                                   const int* indices, int index_count) {
+                                   const SDL_Vertex* vertices, int vertex_count, const int* indices,
+                                   int index_count) {
   if (!renderer_ || vertex_count <= 0 || index_count <= 0) return;
   NoteDraw(texture, blend);
   AppendGeometry(texture, blend, vertices, vertex_count, indices, index_count);

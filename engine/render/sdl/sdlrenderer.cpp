@@ -19,7 +19,9 @@ SDL_BlendMode ToSdlBlend(const BlendFunc& blend) {
   return blend.additive() ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-int Round(float value) { return static_cast<int>(std::lround(value)); }
+int Round(float value) {
+  return static_cast<int>(std::lround(value));
+}
 
 }  // namespace
 
@@ -96,8 +98,7 @@ void SdlRenderer::BeginFrame(const Size& frame_size) {
   batcher_.ResetStats();
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, clear_color_.r, clear_color_.g, clear_color_.b,
-                         clear_color_.a);
+  SDL_SetRenderDrawColor(renderer_, clear_color_.r, clear_color_.g, clear_color_.b, clear_color_.a);
   SDL_RenderClear(renderer_);
 }
 
@@ -147,10 +148,14 @@ void SdlRenderer::DrawQuad(Texture* texture, const Quad& quad, const BlendFunc& 
     const bool top = std::fabs(v->tex_coord.y - v_min) <= kUvTolerance;
     const bool bottom = std::fabs(v->tex_coord.y - v_max) <= kUvTolerance;
     int corner = -1;
-    if (top && left) corner = 0;
-    else if (top && right) corner = 1;
-    else if (bottom && right) corner = 2;
-    else if (bottom && left) corner = 3;
+    if (top && left)
+      corner = 0;
+    else if (top && right)
+      corner = 1;
+    else if (bottom && right)
+      corner = 2;
+    else if (bottom && left)
+      corner = 3;
     if (corner < 0 || placed[corner] || u_max - u_min <= kUvTolerance ||
         v_max - v_min <= kUvTolerance) {
       DrawQuadAsTriangles(sdl_texture, quad, out.blend);
@@ -172,22 +177,72 @@ void SdlRenderer::DrawQuad(Texture* texture, const Quad& quad, const BlendFunc& 
 }
 
 void SdlRenderer::DrawQuadAsTriangles(SDL_Texture* texture, const Quad& quad, SDL_BlendMode blend) {
-  const Vertex* order[6] = {&quad.top_left,  &quad.top_right,    &quad.bottom_right,
-                            &quad.top_left,  &quad.bottom_right, &quad.bottom_left};
+  const Vertex* order[6] = {&quad.top_left, &quad.top_right,    &quad.bottom_right,
+                            &quad.top_left, &quad.bottom_right, &quad.bottom_left};
   scratch_.clear();
   scratch_indices_.clear();
   for (int i = 0; i < 6; ++i) {
     const Vertex& v = *order[i];
-    scratch_.push_back(SDL_Vertex{ToScreen(v.position), ToSdl(v.color),
-                                  SDL_FPoint{v.tex_coord.x, v.tex_coord.y}});
+    scratch_.push_back(
+        SDL_Vertex{ToScreen(v.position), ToSdl(v.color), SDL_FPoint{v.tex_coord.x, v.tex_coord.y}});
     scratch_indices_.push_back(i);
   }
   batcher_.DrawTriangles(texture, blend, scratch_.data(), 6, scratch_indices_.data(), 6);
 }
 
+bool SdlRenderer::DrawAsFilledRect(const Vertex* vertices, int count, const BlendFunc& blend) {
+  // Two one-colour triangles that tile an upright rectangle (a colour layer): a rectangle fill
+  // costs a fraction of rasterising the triangles.
+  if (count != 6) return false;
+  float min_x = vertices[0].position.x;
+  float max_x = min_x;
+  float min_y = vertices[0].position.y;
+  float max_y = min_y;
+  for (int i = 0; i < 6; ++i) {
+    if (vertices[i].color != vertices[0].color) return false;
+    min_x = std::min(min_x, vertices[i].position.x);
+    max_x = std::max(max_x, vertices[i].position.x);
+    min_y = std::min(min_y, vertices[i].position.y);
+    max_y = std::max(max_y, vertices[i].position.y);
+  }
+  const float area = (max_x - min_x) * (max_y - min_y);
+  if (area <= 0.0f) return false;
+  for (int i = 0; i < 6; ++i) {
+    const Point& p = vertices[i].position;
+    if ((p.x != min_x && p.x != max_x) || (p.y != min_y && p.y != max_y)) return false;
+  }
+  for (int t = 0; t < 6; t += 3) {
+    const Point a = vertices[t].position;
+    const Point b = vertices[t + 1].position;
+    const Point c = vertices[t + 2].position;
+    const float doubled = std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+    if (std::fabs(doubled - area) > 1e-3f * area) return false;
+  }
+  // Two half-rectangle triangles on its corners either share the diagonal or both cover
+  // the same half; only the first tiles the rectangle.
+  int corner_uses[4] = {0, 0, 0, 0};
+  for (int i = 0; i < 6; ++i) {
+    const Point& p = vertices[i].position;
+    ++corner_uses[(p.x == max_x ? 1 : 0) + (p.y == max_y ? 2 : 0)];
+  }
+  for (int uses : corner_uses) {
+    if (uses == 0) return false;
+  }
+  SdlQuad quad;
+  quad.blend = ToSdlBlend(blend);
+  quad.corners[0] = ToScreen(Point(min_x, max_y));
+  quad.corners[1] = ToScreen(Point(max_x, max_y));
+  quad.corners[2] = ToScreen(Point(max_x, min_y));
+  quad.corners[3] = ToScreen(Point(min_x, min_y));
+  for (SDL_Color& color : quad.colors) color = ToSdl(vertices[0].color);
+  batcher_.DrawQuad(quad);
+  return true;
+}
+
 void SdlRenderer::DrawTriangles(Texture* texture, const Vertex* vertices, int count,
                                 const BlendFunc& blend) {
   if (!vertices || count < 3) return;
+  if (!texture && DrawAsFilledRect(vertices, count, blend)) return;
   SDL_Texture* sdl_texture = TextureFor(texture);
   if (texture && !sdl_texture) return;
   count -= count % 3;
@@ -195,8 +250,8 @@ void SdlRenderer::DrawTriangles(Texture* texture, const Vertex* vertices, int co
   scratch_indices_.clear();
   for (int i = 0; i < count; ++i) {
     const Vertex& v = vertices[i];
-    scratch_.push_back(SDL_Vertex{ToScreen(v.position), ToSdl(v.color),
-                                  SDL_FPoint{v.tex_coord.x, v.tex_coord.y}});
+    scratch_.push_back(
+        SDL_Vertex{ToScreen(v.position), ToSdl(v.color), SDL_FPoint{v.tex_coord.x, v.tex_coord.y}});
     scratch_indices_.push_back(i);
   }
   batcher_.DrawTriangles(sdl_texture, ToSdlBlend(blend), scratch_.data(), count,
@@ -253,10 +308,10 @@ void SdlRenderer::Capture() {
   int output_width = 0;
   int output_height = 0;
   SDL_GetRendererOutputSize(renderer_, &output_width, &output_height);
-  SDL_Surface* buffer = SDL_CreateRGBSurfaceWithFormat(0, output_width, output_height, 32,
-                                                       SDL_PIXELFORMAT_ARGB8888);
-  if (!buffer || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                      buffer->pixels, buffer->pitch) != 0) {
+  SDL_Surface* buffer =
+      SDL_CreateRGBSurfaceWithFormat(0, output_width, output_height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!buffer || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, buffer->pixels,
+                                      buffer->pitch) != 0) {
     Log(LogPriority::kError, "SdlRenderer: cannot read the frame back: %s", SDL_GetError());
     capture_failed_ = true;
     if (buffer) SDL_FreeSurface(buffer);
@@ -269,7 +324,8 @@ void SdlRenderer::Capture() {
   SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
   const int width = std::min(output_width, Round(static_cast<float>(viewport.w) * scale_x));
   const int height = std::min(output_height, Round(static_cast<float>(viewport.h) * scale_y));
-  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* frame =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (frame) {
     SDL_Rect area{0, 0, width, height};
     SDL_SetSurfaceBlendMode(buffer, SDL_BLENDMODE_NONE);

@@ -40,6 +40,8 @@ class SdlRenderer : public Renderer {
   void set_present(bool present) { present_ = present; }
   // Writes the next finished frame to a PNG file, read back before it is shown.
   void CaptureNextFrame(const std::string& path) { capture_path_ = path; }
+  // True while a capture waits for a frame to be drawn.
+  bool capture_pending() const { return !capture_path_.empty(); }
   // True once a capture could not be written.
   bool capture_failed() const { return capture_failed_; }
 
@@ -56,6 +58,7 @@ class SdlRenderer : public Renderer {
   SDL_FPoint ToScreen(const Point& world) const;
   SDL_Color ToSdl(const Color4B& color) const;
   void DrawQuadAsTriangles(SDL_Texture* texture, const Quad& quad, SDL_BlendMode blend);
+  bool DrawAsFilledRect(const Vertex* vertices, int count, const BlendFunc& blend);
   void ApplyClip();
   void Capture();
 

@@ -83,7 +83,8 @@ Texture* SdlTextRenderer::Render(const TextDefinition& definition) {
   const int width = std::max(1, box_width > 0 ? box_width : text_width);
   const int height = std::max(1, box_height > 0 ? box_height : text_height);
 
-  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* canvas =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!canvas) {
     if (text) SDL_FreeSurface(text);
     Log(LogPriority::kError, "SdlTextRenderer: no memory for a %dx%d text", width, height);

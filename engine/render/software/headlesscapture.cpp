@@ -9,8 +9,8 @@ namespace engine {
 
 HeadlessCapture::HeadlessCapture(HeadlessHarness* harness) {
   const Size frame = harness->director()->frame_size();
-  renderer_ = SoftwareRenderer::Create(static_cast<int>(frame.width),
-                                       static_cast<int>(frame.height));
+  renderer_ =
+      SoftwareRenderer::Create(static_cast<int>(frame.width), static_cast<int>(frame.height));
   if (renderer_) harness->set_renderer(renderer_.get());
 }
 

@@ -41,7 +41,9 @@ void SoftwareRenderer::BeginFrame(const Size& frame_size) {
   drawer_->BeginFrame(frame_size);
 }
 
-void SoftwareRenderer::EndFrame() { drawer_->EndFrame(); }
+void SoftwareRenderer::EndFrame() {
+  drawer_->EndFrame();
+}
 
 void SoftwareRenderer::DrawQuad(Texture* texture, const Quad& quad, const BlendFunc& blend) {
   drawer_->DrawQuad(texture, quad, blend);
@@ -52,9 +54,13 @@ void SoftwareRenderer::DrawTriangles(Texture* texture, const Vertex* vertices, i
   drawer_->DrawTriangles(texture, vertices, count, blend);
 }
 
-void SoftwareRenderer::PushClip(const Rect& world_rect) { drawer_->PushClip(world_rect); }
+void SoftwareRenderer::PushClip(const Rect& world_rect) {
+  drawer_->PushClip(world_rect);
+}
 
-void SoftwareRenderer::PopClip() { drawer_->PopClip(); }
+void SoftwareRenderer::PopClip() {
+  drawer_->PopClip();
+}
 
 Texture* SoftwareRenderer::CreateTextTexture(const TextDefinition& definition) {
   return drawer_->CreateTextTexture(definition);

@@ -32,7 +32,9 @@ Result RunCommand(const std::string& command) {
   return result;
 }
 
-std::string Program() { return std::string("'") + COVENCLASH_BIN + "'"; }
+std::string Program() {
+  return std::string("'") + COVENCLASH_BIN + "'";
+}
 
 std::string OutputPath(const std::string& name) {
   return std::string(COVEN_TEST_OUTPUT_DIR) + "/" + name;
@@ -83,8 +85,8 @@ std::string SystemLibraryLeakSettings() {
                           "/usr/lib/aarch64-linux-gnu/dri/swrast_dri.so"}) {
     if (std::filesystem::exists(dri)) preload += std::string(" ") + dri;
   }
-  return "LD_PRELOAD='" + preload + "' LSAN_OPTIONS=suppressions=" +
-         OutputPath("system-libraries.supp");
+  return "LD_PRELOAD='" + preload +
+         "' LSAN_OPTIONS=suppressions=" + OutputPath("system-libraries.supp");
 }
 
 TEST(DesktopE2eTest, HeadlessRunWritesAnExactScreenshot) {

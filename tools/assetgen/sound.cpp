@@ -199,21 +199,24 @@ void Voice(Track& tr, const Item& item, double seconds) {
     double at, dur, from, to, f1, f2;
   };
   std::vector<Syl> syl;
+  auto add = [&syl](const Syl& s) { syl.push_back(s); };
   const double A1 = 800, A2 = 1300, E1 = 500, E2 = 1900, O1 = 550, O2 = 900, I1 = 300, I2 = 2300;
   if (mood == "begin") {
-    syl = {{0.0, 0.18, 1.0, 1.1, E1, E2}, {0.22, 0.35, 1.2, 1.5, O1, O2}};
+    add({0.0, 0.18, 1.0, 1.1, E1, E2});
+    add({0.22, 0.35, 1.2, 1.5, O1, O2});
   } else if (mood == "win") {
-    for (int i = 0; i < 4; ++i) syl.push_back({i * 0.17, 0.13, 1.5 - i * 0.06, 1.4 - i * 0.06, A1, A2});
+    for (int i = 0; i < 4; ++i) add({i * 0.17, 0.13, 1.5 - i * 0.06, 1.4 - i * 0.06, A1, A2});
   } else if (mood == "lose") {
-    syl = {{0.0, 0.3, 1.1, 0.95, O1, O2}, {0.35, 0.6, 0.95, 0.6, O1, O2}};
+    add({0.0, 0.3, 1.1, 0.95, O1, O2});
+    add({0.35, 0.6, 0.95, 0.6, O1, O2});
   } else if (mood == "shout") {
-    syl = {{0.0, 0.3, 1.3, 1.6, A1, A2}};
+    add({0.0, 0.3, 1.3, 1.6, A1, A2});
   } else {  // a skill chant: three quick syllables, the skill number changes the vowels
     int k = static_cast<int>(item.Number("n1", 0));
     double f1[] = {I1, A1, E1}, f2[] = {I2, A2, E2};
     for (int i = 0; i < 3; ++i)
-      syl.push_back({i * 0.14, 0.12 + (i == 2) * 0.15, 1.1 + 0.1 * i, 1.2 + 0.15 * i,
-                     f1[(i + k) % 3], f2[(i + k) % 3]});
+      add({i * 0.14, 0.12 + (i == 2) * 0.15, 1.1 + 0.1 * i, 1.2 + 0.15 * i, f1[(i + k) % 3],
+           f2[(i + k) % 3]});
   }
   for (const Syl& s : syl)
     if (s.at < seconds) tr.Vowel(s.at, std::fmin(s.dur, seconds - s.at), base * s.from, base * s.to, s.f1, s.f2, 0.8);

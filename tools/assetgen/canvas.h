@@ -57,8 +57,8 @@ class Canvas {
   bool Icon(const std::string& ref, double x, double y, double w, double h,
             const std::string& color = "#ffffff");
   // Text centred on (cx, cy) with an outline; `max_width` shrinks the size to fit.
-  void Text(const std::string& text, Font font, double size, double cx, double cy,
-            const Rgba& fill, const Rgba& outline, double outline_width, double max_width = 0);
+  void Text(const std::string& text, Font font, double size, double cx, double cy, const Rgba& fill,
+            const Rgba& outline, double outline_width, double max_width = 0);
   double TextWidth(const std::string& text, Font font, double size);
   // Left-aligned multi-line text ('\n' separated) starting at (x, y) for the first baseline.
   void Paragraph(const std::string& text, Font font, double size, double x, double y,

@@ -105,11 +105,16 @@ bool Generator::Make(const Output& output, int* stand_ins) {
       cairo_surface_destroy(s);
       return ok;
     }
-    case Kind::kSound: return WriteSound(first, path);
-    case Kind::kFont: return CopyFile(first.source, path);
-    case Kind::kCharMap: return WriteCharMap(first, path);
-    case Kind::kParticle: return WriteParticle(first, path);
-    case Kind::kLayout: return WriteLayout(first, path);
+    case Kind::kSound:
+      return WriteSound(first, path);
+    case Kind::kFont:
+      return CopyFile(first.source, path);
+    case Kind::kCharMap:
+      return WriteCharMap(first, path);
+    case Kind::kParticle:
+      return WriteParticle(first, path);
+    case Kind::kLayout:
+      return WriteLayout(first, path);
   }
   return false;
 }
@@ -187,10 +192,11 @@ bool Generator::Run() {
     std::fprintf(stderr, "assetgen: icon %s not found, drew a fallback\n", u.first.c_str());
   }
   double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("assetgen: %zu items in %zu outputs: %d made, %d unchanged, %d failed, "
-              "%d stand-in pictures, %d missing icons, %.1f s on %d threads\n",
-              manifest.items().size(), outputs.size(), made.load(), skipped.load(),
-              failed.load(), stand_ins.load(), missing_icons, secs, options_.threads);
+  std::printf(
+      "assetgen: %zu items in %zu outputs: %d made, %d unchanged, %d failed, "
+      "%d stand-in pictures, %d missing icons, %.1f s on %d threads\n",
+      manifest.items().size(), outputs.size(), made.load(), skipped.load(), failed.load(),
+      stand_ins.load(), missing_icons, secs, options_.threads);
   return failed == 0;
 }
 

@@ -20,7 +20,7 @@ class Generator {
     std::string out;       // Resources/
     std::string stamps;    // where the input hash of every output is kept; default <out>.stamps
     int threads = 2;
-    bool force = false;    // redraw everything
+    bool force = false;  // redraw everything
   };
   struct Output {
     std::string path;  // the file written (a frame list for an atlas)

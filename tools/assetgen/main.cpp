@@ -1,12 +1,13 @@
 // assetgen: makes the game's runtime asset root from the manifest and recipes in assets/.
 //
-//   assetgen --manifest assets/manifest.txt --out build/Resources [--stamps DIR] [--jobs N] [--force]
+//   assetgen --manifest assets/manifest.txt --out build/Resources [--stamps DIR] [--jobs N]
+//   [--force]
 // Outputs whose inputs (manifest lines, font files, the generator itself) are unchanged since
 // the last run are kept as they are; --force makes everything again.
 //   assetgen --manifest assets/manifest.txt --out build/Resources --contact-sheet DIR
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <cstring>
 #include <string>
 #include <thread>

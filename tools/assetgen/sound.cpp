@@ -19,7 +19,9 @@ namespace {
 
 constexpr int kRate = 22050;
 
-double Midi(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+double Midi(double note) {
+  return 440.0 * std::pow(2.0, (note - 69) / 12.0);
+}
 
 std::vector<double> Numbers(const std::string& list) {
   std::vector<double> out;
@@ -31,7 +33,8 @@ std::vector<double> Numbers(const std::string& list) {
 
 class Track {
  public:
-  Track(double seconds, bool loop) : data_(static_cast<size_t>(seconds * kRate), 0.0f), loop_(loop) {}
+  Track(double seconds, bool loop)
+      : data_(static_cast<size_t>(seconds * kRate), 0.0f), loop_(loop) {}
   std::vector<float>& data() { return data_; }
 
   void Add(long i, double v) {
@@ -171,7 +174,8 @@ void Effect(Track& tr, const Item& item, double seconds) {
   } else if (kind == "sparkle") {
     Random rnd(seed);
     for (int i = 0; i < 9; ++i)
-      tr.Note(rnd.Range(0, seconds * 0.6), 0.25, Midi(notes[i % notes.size()] + 12), 0.25, 0.002, 0.2);
+      tr.Note(rnd.Range(0, seconds * 0.6), 0.25, Midi(notes[i % notes.size()] + 12), 0.25, 0.002,
+              0.2);
     tr.Note(0, seconds, Midi(notes[0]), 0.25, 0.05, 0.3, Midi(notes[0] + 12));
   } else if (kind == "bubble") {
     Random rnd(seed);
@@ -180,8 +184,7 @@ void Effect(Track& tr, const Item& item, double seconds) {
       tr.Note(i * seconds / 7, 0.09, f, 0.4, 0.003, 0.1, f * 1.8);
     }
   } else if (kind == "clank") {
-    for (double m : {1.0, 2.76, 5.4})
-      tr.Note(0, seconds, Midi(notes[0]) * m, 0.35 / m, 0.001, 0.0);
+    for (double m : {1.0, 2.76, 5.4}) tr.Note(0, seconds, Midi(notes[0]) * m, 0.35 / m, 0.001, 0.0);
     tr.Noise(0, 0.05, 0.5, 1.0, seed);
   } else if (kind == "sweep") {
     tr.Note(0, seconds, Midi(notes[0]), 0.45, 0.02, 0.5, Midi(notes.back()), 0.02);
@@ -219,7 +222,8 @@ void Voice(Track& tr, const Item& item, double seconds) {
            f2[(i + k) % 3]});
   }
   for (const Syl& s : syl)
-    if (s.at < seconds) tr.Vowel(s.at, std::fmin(s.dur, seconds - s.at), base * s.from, base * s.to, s.f1, s.f2, 0.8);
+    if (s.at < seconds)
+      tr.Vowel(s.at, std::fmin(s.dur, seconds - s.at), base * s.from, base * s.to, s.f1, s.f2, 0.8);
 }
 
 bool EncodeVorbis(const std::vector<float>& pcm, const std::string& path, double quality) {

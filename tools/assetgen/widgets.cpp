@@ -38,9 +38,11 @@ void OpenBook(Canvas& c, const Item&) {
   c.GlowEllipse(w / 2, h / 2, w * 0.5, h * 0.5, palette::kGoldLight.With(0.5));
   for (int s = -1; s <= 1; s += 2) {
     cairo_move_to(c.cr(), w / 2, h * 0.18);
-    cairo_curve_to(c.cr(), w / 2 + s * w * 0.2, h * 0.08, w / 2 + s * w * 0.35, h * 0.1, w / 2 + s * w * 0.46, h * 0.14);
+    cairo_curve_to(c.cr(), w / 2 + s * w * 0.2, h * 0.08, w / 2 + s * w * 0.35, h * 0.1,
+                   w / 2 + s * w * 0.46, h * 0.14);
     cairo_line_to(c.cr(), w / 2 + s * w * 0.46, h * 0.86);
-    cairo_curve_to(c.cr(), w / 2 + s * w * 0.35, h * 0.82, w / 2 + s * w * 0.2, h * 0.8, w / 2, h * 0.9);
+    cairo_curve_to(c.cr(), w / 2 + s * w * 0.35, h * 0.82, w / 2 + s * w * 0.2, h * 0.8, w / 2,
+                   h * 0.9);
     cairo_close_path(c.cr());
     c.FillVertical(palette::kCream, Rgba::Parse("#f0d8a8"), 0, h, true);
     c.Stroke(Rgba::Parse("#8a5a2a"), 4);
@@ -116,7 +118,8 @@ void LevelButton(Canvas& c, const Item& item) {
   cairo_arc(c.cr(), w / 2, h / 2 + 3, w / 2 - 4, 0, 2 * M_PI);
   c.Source(palette::kInk.With(0.5));
   cairo_fill(c.cr());
-  DrawGem(c, 4, 2, w - 8, h - 8, (w - 8) / 2, base, locked ? Rgba::Parse("#a8a0b8") : palette::kGold);
+  DrawGem(c, 4, 2, w - 8, h - 8, (w - 8) / 2, base,
+          locked ? Rgba::Parse("#a8a0b8") : palette::kGold);
   if (witch) {
     if (!c.Icon("game-icons:witch-face", w * 0.22, h * 0.2, w * 0.56, h * 0.56, "#ffffff")) {
       c.Star(5, w / 2, h / 2, w * 0.28, w * 0.12, 0);

@@ -64,7 +64,7 @@ void DrawWitch(Canvas& c, int n, bool laugh, bool glow) {
   const Rgba skin = Rgba::Parse("#ffe0c8"), ink = palette::kInk;
   cairo_t* cr = c.cr();
   if (glow) c.Glow(120, 170, 130, palette::kGoldLight.With(0.8));
-  // Hair behind: each witch her own style (long, ponytail, braids, wild, flowing).
+  // Hair behind: each witch her own style (long, bob, braids, wild, flowing).
   switch (n) {
     case 1:
       cairo_move_to(cr, 64, 130);
@@ -72,7 +72,6 @@ void DrawWitch(Canvas& c, int n, bool laugh, bool glow) {
       cairo_line_to(cr, 162, 212);
       cairo_curve_to(cr, 180, 205, 188, 170, 176, 130);
       cairo_close_path(cr);
-      Ellipse(c, 196, 176, 20, 44);
       break;
     case 2:
       cairo_move_to(cr, 64, 130);

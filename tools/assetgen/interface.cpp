@@ -369,8 +369,9 @@ void DayPlate(Canvas& c, const Item& item) {
   c.Stroke(palette::kGold, 2.5);
   c.Text("Day " + std::to_string(day), Font::kTitle, h * 0.4, w * 0.36, h / 2, palette::kWhite,
          palette::kInk, 3);
-  for (int i = 0; i < std::min(day, 3); ++i) {
-    c.Polygon(6, w * 0.72 + i * 12, h / 2 - i * 3, h * 0.2, 0);
+  // One more diamond for every day of the streak.
+  for (int i = 0; i < day; ++i) {
+    c.Polygon(6, w * 0.64 + i * 11, h / 2 + (i % 2 ? 5 : -5), h * 0.17, 0);
     c.FillVertical(Rgba::Parse("#c8f8ff"), Rgba::Parse("#1fa8e8"), h * 0.2, h * 0.8, true);
     c.Stroke(Rgba::Parse("#0a5a8a"), 1.2);
   }

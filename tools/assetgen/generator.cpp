@@ -129,7 +129,10 @@ bool Generator::Run() {
   std::string dir = options_.manifest.substr(0, options_.manifest.rfind('/') + 1);
   IconSet::SetRoot(dir.empty() ? "." : dir);
   const std::vector<Output> outputs = Plan(manifest);
-  const std::string self = SelfFingerprint();
+  // Installing or updating the icon sets changes every picture that may use them.
+  std::string self = SelfFingerprint();
+  for (const char* set : {"noto", "game-icons"})
+    self += '|' + FileFingerprint(dir + "node_modules/@iconify-json/" + set + "/icons.json");
   // The stamps live beside the asset root, so the root holds only what the game reads.
   const std::string stamps = options_.stamps.empty() ? options_.out + ".stamps" : options_.stamps;
 

@@ -468,10 +468,10 @@ void LeadPage(Canvas& c, const Item& item) {
   const bool click = item.Param("page") == "click";
   const int n = static_cast<int>(item.Number("n0", 0));
   if (click) {
-    c.Text("Welcome, little witch!", Font::kTitle, 34, w / 2, 60, palette::kGoldLight,
-           palette::kInk, 6);
-    c.Paragraph("Tap the first level on the map\nto start your very first battle.", Font::kText, 22,
-                60, 130, 34, palette::kCream);
+    c.Text("Welcome, little witch!", Font::kTitle, 28, w / 2, 44, palette::kGoldLight,
+           palette::kInk, 5, w - 30);
+    c.Paragraph("Tap level 1 on the left\nto start your very first battle.", Font::kText, 18, 30,
+                100, 28, palette::kCream);
     return;
   }
   static const char* kTitles[3] = {"Unlock more witches", "Upgrade your skills", "Energy"};

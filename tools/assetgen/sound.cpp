@@ -3,6 +3,7 @@
 #include <lame/lame.h>
 #include <vorbis/vorbisenc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -136,6 +137,7 @@ void Music(Track& tr, const Item& item, double seconds) {
   const double third = minor ? 3 : 4;
   const std::vector<double> arp = {0, third, 7, 12, 7, third + 12, 7, third};
   Random rnd(item.name);
+  int step_index = 4;
   for (int b = 0; b < bars; ++b) {
     double root = roots[b % roots.size()];
     double t0 = b * bar;
@@ -146,10 +148,16 @@ void Music(Track& tr, const Item& item, double seconds) {
       double note = root + 12 + arp[(s + b) % arp.size()];
       tr.Note(t0 + s * step, step * 2.5, Midi(note), 0.07, 0.005, 0.9);
     }
-    // A bell melody note now and then.
-    if (b % 2 == 1) {
-      double mel = root + 24 + arp[static_cast<int>(rnd.Next() * 4)];
-      tr.Note(t0 + bar * 0.25, bar * 0.7, Midi(mel), 0.08, 0.002, 0.3);
+    // A bell melody: a gentle walk over the chord's pentatonic notes, four notes a bar, the
+    // second half of the loop answering the first an octave lower.
+    static const double kPenta[5] = {0, 2, 4, 7, 9};
+    for (int q = 0; q < 4; ++q) {
+      step_index += static_cast<int>(rnd.Next() * 3) - 1;
+      step_index = std::max(0, std::min(7, step_index));
+      if (q == 3 && b % 2 == 1) continue;  // breathe at the end of every other bar
+      const double note =
+          root + 12 + (b >= bars / 2 ? 0 : 12) + kPenta[step_index % 5] + 12 * (step_index / 5);
+      tr.Note(t0 + q * bar / 4, bar / 4 * 1.6, Midi(note), 0.07, 0.004, 0.35);
     }
     // Soft brush on the beats.
     for (int beat = 0; beat < 4; ++beat)

@@ -105,6 +105,20 @@ TEST(DesktopE2eTest, HeadlessRunWritesAnExactScreenshot) {
   EXPECT_EQ(shot.At(5, 475), "0,0,0,0");
 }
 
+TEST(DesktopE2eTest, AHeadlessScriptRunsToItsEnd) {
+  WriteFile("headless.script", "0.5 tap 80 100\n1.0 screenshot toggled.png\n");
+  std::filesystem::remove(OutputPath("toggled.png"));
+  std::filesystem::remove(OutputPath("after.png"));
+  Result run = RunCommand(Program() + " --headless --seed 7 --script headless.script" +
+                          " --screenshot after.png");
+  ASSERT_EQ(run.status, 0) << run.output;
+  for (const char* name : {"toggled.png", "after.png"}) {
+    Picture shot(OutputPath(name));
+    ASSERT_TRUE(shot.ok()) << name;
+    EXPECT_EQ(shot.At(80, 100), "40,200,40,255") << name;  // the toggle is on
+  }
+}
+
 TEST(DesktopE2eTest, BadCommandLinesAndScriptsFailWithAReason) {
   WriteFile("bad.script", "1 tap 100 100\n2 jump\n");
   struct Case {

@@ -1,11 +1,9 @@
-// The desktop program. Until the game's own application is written it shows the engine's
-// showcase scene.
+// The desktop program: the game in a window (or headless, see --help).
 #include <memory>
 
 #include "engine/platform/desktop/desktophost.h"
-#include "engine/platform/showcase/showcaseapplication.h"
+#include "shell/gameapplication.h"
 
 int main(int argc, char** argv) {
-  return engine::RunDesktopHost(argc, argv,
-                                [] { return std::make_unique<engine::ShowcaseApplication>(); });
+  return engine::RunDesktopHost(argc, argv, [] { return std::make_unique<GameApplication>(); });
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "data/config.h"
 #include "data/readerwriter.h"
 #include "engine/core/clock.h"
 
@@ -106,6 +107,25 @@ bool TickEnergyCountdown() {
   CLevelData::m_nRemainingTime = kEnergyPeriodSeconds;
   AddEnergyNum(1);
   return GetEnergyNum() < kMaxEnergy;
+}
+
+int SaveLevelProgress(int level, int difficulty, bool opponent_witch_unlocked) {
+  if (level >= config::kLevelNum - 1) return -1;
+  int won_witch = -1;
+  if (config::isInWitchAi(level)) {
+    if (!opponent_witch_unlocked) {
+      won_witch = config::GetWitchAIValue(level, 10) - 1;
+      SaveUnlockWitch(won_witch);
+      SaveCurrentSelectWitch(won_witch);
+    }
+  } else if (difficulty >= GetLevelStars(level)) {
+    SaveLevelStars(level, difficulty + 1);
+  }
+  if (level >= GetMaxUnlockLevel()) {
+    SaveMaxUnlockLevel(level + 1);
+    SaveIsMaxLevelUnlock(false);
+  }
+  return won_witch;
 }
 
 void SaveIsMaxLevelUnlock(bool b) {

@@ -48,6 +48,13 @@ bool CreditEnergy();
 // returns false once energy is full (the countdown stops).
 bool TickEnergyCountdown();
 
+// The store's part of a battle won on `level` (index) at `difficulty` (0 to 2), with the
+// configuration loaded: nothing for the final level; a plain level keeps its best stars
+// (difficulty + 1); a level at or beyond "MaxUnlockLevel" opens the next one. A witch level whose
+// witch the player has not won yet (opponent_witch_unlocked false) records her as the witch to
+// celebrate and the chosen one, and returns her index for the roster to unlock; otherwise -1.
+int SaveLevelProgress(int level, int difficulty, bool opponent_witch_unlocked);
+
 void SaveIsMaxLevelUnlock(bool b);
 bool GetIsMaxLevelUnlock();
 void SaveUnlockWitch(int i);

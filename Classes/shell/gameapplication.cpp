@@ -6,8 +6,8 @@
 #include "engine/base/log.h"
 #include "engine/core/director.h"
 #include "engine/core/notificationcenter.h"
+#include "engine/platform/showcase/showcaselayer.h"
 #include "engine/resource/fileutils.h"
-#include "engine/scene/scene.h"
 #include "engine/storage/filestoragebackend.h"
 #include "engine/storage/storedsettings.h"
 #include "util/musicutil.h"
@@ -23,13 +23,14 @@ bool GameApplication::ApplicationDidFinishLaunching() {
         engine::FileUtils::SharedInstance()->writable_path() + "settings.txt"));
   }
   if (!config::loadXMlToConfig()) {
-    engine::Log(engine::LogPriority::kError, "the game cannot start: %s",
-                config::last_error().c_str());
+    // The loader has logged the fault.
+    engine::Log(engine::LogPriority::kError, "the game cannot start without its configuration");
     return false;
   }
   engine::Director* director = engine::Director::SharedInstance();
   director->set_animation_interval(1.0 / 60);
-  director->RunWithScene(engine::Scene::create());
+  // The first scene; the loading screen takes its place once it exists.
+  director->RunWithScene(engine::ShowcaseLayer::scene());
   return true;
 }
 

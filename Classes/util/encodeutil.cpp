@@ -66,8 +66,12 @@ std::string ConvertInfoStr(const std::string& text, const util::ParamValueList& 
   return result;
 }
 
-std::string GBToUTF8(const std::string& text) { return Convert("UTF-8", "GB2312", text); }
+std::string GBToUTF8(const std::string& text) {
+  return Convert("UTF-8", "GB2312", text);
+}
 
-std::string UTF8ToGB(const std::string& text) { return Convert("GB2312", "UTF-8", text); }
+std::string UTF8ToGB(const std::string& text) {
+  return Convert("GB2312", "UTF-8", text);
+}
 
 }  // namespace EncodeUtil

@@ -17,7 +17,9 @@ bool ModalDialog::init(const engine::Color4B& colour) {
   return InitWithColor(colour, WindowUtil::width, WindowUtil::height);
 }
 
-void ModalDialog::OnEnter() { OnEnterWithMode(kRaiseMenuPriority); }
+void ModalDialog::OnEnter() {
+  OnEnterWithMode(kRaiseMenuPriority);
+}
 
 void ModalDialog::OnEnterWithMode(DealMenuMode mode) {
   engine::LayerColor::OnEnter();

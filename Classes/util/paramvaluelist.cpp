@@ -2,7 +2,9 @@
 
 namespace util {
 
-ParamValueList& ParamValueList::Append(int value) { return Append(std::to_string(value)); }
+ParamValueList& ParamValueList::Append(int value) {
+  return Append(std::to_string(value));
+}
 
 ParamValueList& ParamValueList::Append(const char* value) {
   return Append(std::string(value ? value : ""));

@@ -1,3 +1,5 @@
 #include "witch/commonwitch.h"
 
-CommonWitch::CommonWitch() { id_ = kCommonWitchId; }
+CommonWitch::CommonWitch() {
+  id_ = kCommonWitchId;
+}

@@ -1,8 +1,12 @@
 #include "witch/witch.h"
 
-void Witch::ImFree() { RunNotedSkill(unfinished_self_skill_, unfinished_self_value_); }
+void Witch::ImFree() {
+  RunNotedSkill(unfinished_self_skill_, unfinished_self_value_);
+}
 
-void Witch::OppoIsFree() { RunNotedSkill(unfinished_oppo_skill_, unfinished_oppo_value_); }
+void Witch::OppoIsFree() {
+  RunNotedSkill(unfinished_oppo_skill_, unfinished_oppo_value_);
+}
 
 void Witch::UseActiveSkill(int index, int force) {
   switch (index) {
@@ -25,4 +29,6 @@ void Witch::ResetUnfinishedNote() {
   unfinished_oppo_skill_ = 0;
 }
 
-void Witch::RunNotedSkill(int skill, int force) { UseActiveSkill(skill - 1, force); }
+void Witch::RunNotedSkill(int skill, int force) {
+  UseActiveSkill(skill - 1, force);
+}

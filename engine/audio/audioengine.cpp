@@ -6,8 +6,9 @@ namespace engine {
 
 namespace {
 std::unique_ptr<AudioEngine>& Shared() {
-  static std::unique_ptr<AudioEngine> engine;
-  return engine;
+  // Never destroyed: a backend is not torn down behind the game's back while the process exits.
+  static auto* engine = new std::unique_ptr<AudioEngine>();
+  return *engine;
 }
 }  // namespace
 

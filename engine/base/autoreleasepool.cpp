@@ -7,8 +7,9 @@
 namespace engine {
 
 AutoreleasePool* AutoreleasePool::SharedInstance() {
-  static AutoreleasePool pool;
-  return &pool;
+  // Never destroyed: objects it holds stay valid while the process exits.
+  static AutoreleasePool* pool = new AutoreleasePool();
+  return pool;
 }
 
 void AutoreleasePool::AddObject(Ref* object) {

@@ -5,8 +5,9 @@
 namespace engine {
 
 NotificationCenter* NotificationCenter::SharedInstance() {
-  static NotificationCenter center;
-  return &center;
+  // Never destroyed: objects it holds stay valid while the process exits.
+  static NotificationCenter* center = new NotificationCenter();
+  return center;
 }
 
 void NotificationCenter::AddObserver(const void* target, Callback callback, const std::string& name,

@@ -5,8 +5,9 @@
 namespace engine {
 
 AnimationCache* AnimationCache::SharedInstance() {
-  static AnimationCache cache;
-  return &cache;
+  // Never destroyed: objects it holds stay valid while the process exits.
+  static AnimationCache* cache = new AnimationCache();
+  return cache;
 }
 
 void AnimationCache::AddAnimation(Animation* animation, const std::string& name) {

@@ -27,8 +27,9 @@ std::string DefaultWritablePath() {
 }  // namespace
 
 FileUtils* FileUtils::SharedInstance() {
-  static FileUtils utils;
-  return &utils;
+  // Never destroyed: objects it holds stay valid while the process exits.
+  static FileUtils* utils = new FileUtils();
+  return utils;
 }
 
 FileUtils::FileUtils() : writable_path_(DefaultWritablePath()) {}

@@ -2,6 +2,8 @@
 
 #include <rapidxml/rapidxml.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -14,12 +16,15 @@ namespace engine {
 namespace {
 using XmlNode = rapidxml::xml_node<>;
 
+// More particles than this in one emitter is a broken file, not a design.
+constexpr float kMaxParticles = 100000;
+
 void ReadFloat(const XmlNode* node, const char* name, float* out) {
   const rapidxml::xml_attribute<>* a = node->first_attribute(name);
   if (a == nullptr) return;
   char* end = nullptr;
   float v = std::strtof(a->value(), &end);
-  if (end != a->value()) *out = v;
+  if (end != a->value() && std::isfinite(v)) *out = v;
 }
 
 void ReadColor(const XmlNode* node, const char* name, Color4F* out) {
@@ -30,7 +35,7 @@ void ReadColor(const XmlNode* node, const char* name, Color4F* out) {
   for (int i = 0; i < 4 && *p; ++i) {
     char* end = nullptr;
     float v = std::strtof(p, &end);
-    if (end == p) break;
+    if (end == p || !std::isfinite(v)) break;
     c[i] = v;
     p = end;
     if (*p == ',') ++p;
@@ -65,7 +70,7 @@ bool ParticleConfig::ReadFromString(const std::string& xml, ParticleConfig* conf
   if (const auto* a = n->first_attribute("texture")) c.texture = a->value();
   float max_particles = static_cast<float>(c.max_particles);
   ReadFloat(n, "maxParticles", &max_particles);
-  c.max_particles = max_particles < 0 ? 0 : static_cast<int>(max_particles);
+  c.max_particles = static_cast<int>(std::clamp(max_particles, 0.0f, kMaxParticles));
   ReadFloat(n, "duration", &c.duration);
   ReadFloat(n, "emissionRate", &c.emission_rate);
   ReadFloat(n, "lifespan", &c.lifespan);

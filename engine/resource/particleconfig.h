@@ -7,7 +7,8 @@
 namespace engine {
 
 // The settings of one particle emitter as a particle file gives them (see engine/FORMATS.md).
-// Every value defaults as that format says.
+// Every value defaults as that format says; values that are not finite numbers are ignored and
+// max_particles is held to 0..100000.
 struct ParticleConfig {
   std::string texture;
   int max_particles = 100;

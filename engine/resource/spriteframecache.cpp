@@ -2,6 +2,7 @@
 
 #include <rapidxml/rapidxml.hpp>
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -25,20 +26,26 @@ bool ReadNumber(const rapidxml::xml_node<>* node, const char* name, float* out) 
   if (text == nullptr) return false;
   char* end = nullptr;
   *out = std::strtof(text, &end);
-  return end != text;
+  return end != text && std::isfinite(*out);
 }
 }  // namespace
 
 SpriteFrameCache* SpriteFrameCache::SharedInstance() {
-  static SpriteFrameCache cache;
-  return &cache;
+  // Never destroyed: objects it holds stay valid while the process exits.
+  static SpriteFrameCache* cache = new SpriteFrameCache();
+  return cache;
 }
 
 bool SpriteFrameCache::AddSpriteFramesWithFile(const std::string& plist) {
   if (frames_of_file_.count(plist)) return true;
   std::vector<uint8_t> data;
   if (!FileUtils::SharedInstance()->GetFileData(plist, &data)) return false;
-  std::vector<char> text(data.begin(), data.end());
+  return AddSpriteFramesWithString(plist, std::string(data.begin(), data.end()));
+}
+
+bool SpriteFrameCache::AddSpriteFramesWithString(const std::string& plist, const std::string& xml) {
+  if (frames_of_file_.count(plist)) return true;
+  std::vector<char> text(xml.begin(), xml.end());
   text.push_back('\0');
   rapidxml::xml_document<> doc;
   // The parser reports malformed input by throwing; it is caught here and goes no further.

@@ -16,6 +16,8 @@ class SpriteFrameCache {
   // Loads a frame list: every frame is added under its name (a list loaded before is skipped).
   // Returns false, with a log line, when the list or its texture is missing or malformed.
   bool AddSpriteFramesWithFile(const std::string& plist);
+  // The same for a frame list's text, known under the name `plist`.
+  bool AddSpriteFramesWithString(const std::string& plist, const std::string& xml);
   void AddSpriteFrame(SpriteFrame* frame, const std::string& name);
   // The frame; null (recorded missing, logged once) when there is none.
   SpriteFrame* SpriteFrameByName(const std::string& name) const;

@@ -6,8 +6,9 @@
 namespace engine {
 
 TextureCache* TextureCache::SharedInstance() {
-  static TextureCache cache;
-  return &cache;
+  // Never destroyed: objects it holds stay valid while the process exits.
+  static TextureCache* cache = new TextureCache();
+  return cache;
 }
 
 Texture* TextureCache::AddImage(const std::string& filename) {

@@ -92,7 +92,9 @@ MenuItem* Menu::ItemAt(const Point& world_point) const {
 }
 
 bool Menu::TouchBegan(Touch* touch) {
-  if (!enabled_ || pressed_item_) return false;
+  // A touch whose end never reached the menu (its touches were off meanwhile) is over.
+  LetGo();
+  if (!enabled_) return false;
   MenuItem* item = ItemAt(touch->location());
   if (!item) return false;
   SetPressedItem(item);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/render/renderer.h"
 #include "engine/resource/texture.h"
@@ -143,8 +144,11 @@ void ProgressTimer::BuildRadial() const {
     if (angle < 0) angle += kTwoPi;
     if (angle < sweep) corners[passed++] = {angle, at};
   }
-  std::sort(corners, corners + passed,
-            [](const Corner& a, const Corner& b) { return a.angle < b.angle; });
+  for (int i = 1; i < passed; ++i) {  // at most four: sort by insertion
+    for (int j = i; j > 0 && corners[j].angle < corners[j - 1].angle; --j) {
+      std::swap(corners[j], corners[j - 1]);
+    }
+  }
   Point previous = LeaveUnitSquare(mid, direction(0));
   for (int i = 0; i < passed; ++i) {
     shape_.insert(shape_.end(), {mid, previous, corners[i].at});

@@ -175,10 +175,7 @@ void ScrollView::StopScrolling() {
 }
 
 void ScrollView::RefreshUpdate() {
-  const bool wanted = gliding_ || animating_;
-  if (wanted == update_scheduled_) return;
-  update_scheduled_ = wanted;
-  if (wanted) {
+  if (gliding_ || animating_) {
     ScheduleUpdate();
   } else {
     UnscheduleUpdate();

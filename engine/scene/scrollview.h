@@ -116,7 +116,6 @@ class ScrollView : public Layer {
   Point animation_to_;
   float animation_duration_ = 0;
   float animation_elapsed_ = 0;
-  bool update_scheduled_ = false;
 };
 
 }  // namespace engine

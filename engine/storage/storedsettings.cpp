@@ -67,9 +67,4 @@ bool StoredSettings::Flush() {
   return true;
 }
 
-int StoredSettings::size() {
-  EnsureLoaded();
-  return static_cast<int>(values_.size());
-}
-
 }  // namespace engine

@@ -28,8 +28,6 @@ class StoredSettings {
   // Writes the values out when they changed since the last write; false when the write failed.
   bool Flush();
 
-  int size();
-
  private:
   StoredSettings() = default;
   void EnsureLoaded();

@@ -67,6 +67,23 @@ void BM_IsHasResultScan(benchmark::State& state) {
 }
 BENCHMARK(BM_IsHasResultScan);
 
+// The longest search: a board without any possible swap, scanned to the end.
+void BM_IsHasResultNoMove(benchmark::State& state) {
+  Stage stage;
+  BenchBoard* board = BenchBoard::create(1);
+  stage.scene->AddChild(board);
+  const int kinds[4] = {0, 1, 2, 4};
+  for (int x = 0; x < PropLayer::kSize; ++x) {
+    for (int y = 0; y < PropLayer::kSize; ++y)
+      board->prop_at(x, y)->ChangeToKind(kinds[(x + 2 * y) % 4]);
+  }
+  for (auto _ : state) {
+    board->ForgetTip();
+    benchmark::DoNotOptimize(board->IsHasResult());
+  }
+}
+BENCHMARK(BM_IsHasResultNoMove);
+
 // One swap of the remembered move, played frame by frame until the board is at rest again.
 void BM_SwapToRest(benchmark::State& state) {
   Stage stage;

@@ -177,6 +177,22 @@ TEST_F(LayoutReaderTest, SelectorsBindToTheirOwnersAndUnknownNamesToNothing) {
   EXPECT_FALSE(unbound->has_callback());
 }
 
+TEST_F(LayoutReaderTest, EveryNodeIsFreedWhenTheScreenIsReplaced) {
+  harness_.Step();
+  const long before = Ref::LiveCount();
+  Scene* scene = Scene::create();
+  scene->AddChild(LayoutReader(library_.get()).ReadNodeGraphFromString(kLayout, &owner_));
+  harness_.RunScene(scene);
+  harness_.Step();
+  harness_.Drag(Point(300, 200), Point(200, 200), 5);  // scroll, then tap a button and an item
+  harness_.Tap(60, 430);
+  harness_.Step(30);
+  EXPECT_GT(Ref::LiveCount(), before + 10);
+  harness_.RunScene(Scene::create());
+  harness_.Step(2);
+  EXPECT_EQ(Ref::LiveCount(), before + 1) << "only the new scene is left";
+}
+
 TEST_F(LayoutReaderTest, CommonAttributes) {
   const char kNode[] = R"(<layout><node class="Node" x="12.5" y="-3" anchorX="0.25" anchorY="1"
       width="30" height="40" scale="2" scaleY="3" rotation="45" visible="false" tag="77"

@@ -140,6 +140,17 @@ TEST_F(MenuTest, PressedItemShowsItsSelectedPicture) {
   EXPECT_EQ(a_->shown_image(), a_->disabled_image());
 }
 
+TEST_F(MenuTest, TouchWhoseEndTheMenuNeverSawIsForgotten) {
+  harness_.TouchDown(Point(100, 100));
+  menu_->set_touch_enabled(false);
+  harness_.TouchUp(Point(100, 100));
+  menu_->set_touch_enabled(true);
+  EXPECT_EQ(fired_, "");
+  harness_.Tap(200, 100);
+  EXPECT_EQ(fired_, "b");
+  EXPECT_FALSE(a_->is_selected());
+}
+
 TEST_F(MenuTest, ToggleChangesItsIndexBeforeItsCallback) {
   std::vector<unsigned> seen;
   MenuItemToggle* toggle = MenuItemToggle::create(

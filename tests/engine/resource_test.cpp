@@ -75,6 +75,7 @@ TEST_F(ResourceTest, FrameListAddsEveryGoodFrame) {
         "  <frame name=\"prop/strong-0.png\" x=\"80\" y=\"10\" w=\"78\" h=\"68\" note=\"extra\"/>\n"
         "  <frame name=\"prop/outside.png\" x=\"200\" y=\"0\" w=\"78\" h=\"68\"/>\n"
         "  <frame name=\"prop/nosize.png\" x=\"0\" y=\"0\"/>\n"
+        "  <frame name=\"prop/nan.png\" x=\"nan\" y=\"0\" w=\"4\" h=\"4\"/>\n"
         "</framelist>\n");
   SpriteFrameCache* cache = SpriteFrameCache::SharedInstance();
   ASSERT_TRUE(cache->AddSpriteFramesWithFile("prop.plist"));
@@ -133,6 +134,12 @@ TEST_F(ResourceTest, ParticleFileDefaultsAndValues) {
   EXPECT_EQ(defaults.max_particles, 100);
   EXPECT_FALSE(defaults.additive);
   EXPECT_FALSE(ParticleConfig::ReadFromString("<particles", &defaults));
+  ParticleConfig wild;
+  ASSERT_TRUE(ParticleConfig::ReadFromString(
+      "<particles maxParticles=\"3e30\" speed=\"inf\" startColor=\"nan,0\"/>", &wild));
+  EXPECT_EQ(wild.max_particles, 100000);
+  EXPECT_EQ(wild.speed, 0);
+  EXPECT_EQ(wild.start_color, Color4F());
 }
 
 TEST_F(ResourceTest, FilePathsAndData) {

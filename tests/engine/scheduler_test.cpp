@@ -142,6 +142,11 @@ TEST_F(SchedulerTest, TimeScaleZeroFreezesTimersUpdatesAndActions) {
   EXPECT_EQ(fired, 0);
   EXPECT_EQ(node_->position().x, moved);
   EXPECT_EQ(node_->updated, updated);
+  // A call scheduled once with no delay still runs: leaving a paused battle depends on it.
+  bool left = false;
+  node_->ScheduleOnce("leave", [&](float) { left = true; }, 0);
+  harness_.Step(1);
+  EXPECT_TRUE(left);
   scheduler()->set_time_scale(1);
   harness_.Step(15);
   EXPECT_EQ(fired, 1);

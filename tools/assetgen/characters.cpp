@@ -19,7 +19,7 @@ struct WitchLook {
 const WitchLook kWitches[5] = {
     {"#bfe8ff", "#3f8cff", "#2a5fc8", "game-icons:snowflake-2",
      {"game-icons:frozen-arrow", "game-icons:broken-shield", "game-icons:arrow-cluster"}},
-    {"#ffcf5a", "#ff6b3a", "#c8322a", "game-icons:muscle-up",
+    {"#ffcf5a", "#ff5ca8", "#b02a7a", "game-icons:muscle-up",
      {"game-icons:heart-plus", "game-icons:muscle-up", "game-icons:heart-bottle"}},
     {"#7be08a", "#2fae7a", "#1f6a4a", "game-icons:death-skull",
      {"game-icons:death-skull", "game-icons:skull-bolt", "game-icons:poison-cloud"}},
@@ -46,13 +46,50 @@ void DrawWitch(Canvas& c, int n, bool laugh, bool glow) {
   const Rgba skin = Rgba::Parse("#ffe0c8"), ink = palette::kInk;
   cairo_t* cr = c.cr();
   if (glow) c.Glow(120, 170, 130, palette::kGoldLight.With(0.8));
-  // Hair behind.
-  cairo_move_to(cr, 62, 130);
-  cairo_curve_to(cr, 40, 200, 50, 240, 70, 255);
-  cairo_line_to(cr, 170, 255);
-  cairo_curve_to(cr, 190, 240, 200, 200, 178, 130);
-  cairo_close_path(cr);
-  c.FillVertical(hair.Lighter(0.2), hair.Darker(0.2), 130, 255, true);
+  // Hair behind: each witch her own style (long, ponytail, braids, wild, flowing).
+  switch (n) {
+    case 1:
+      cairo_move_to(cr, 64, 130);
+      cairo_curve_to(cr, 52, 170, 60, 205, 78, 212);
+      cairo_line_to(cr, 162, 212);
+      cairo_curve_to(cr, 180, 205, 188, 170, 176, 130);
+      cairo_close_path(cr);
+      Ellipse(c, 196, 176, 20, 44);
+      break;
+    case 2:
+      cairo_move_to(cr, 64, 130);
+      cairo_curve_to(cr, 54, 170, 62, 200, 80, 206);
+      cairo_line_to(cr, 160, 206);
+      cairo_curve_to(cr, 178, 200, 186, 170, 176, 130);
+      cairo_close_path(cr);
+      for (int s = -1; s <= 1; s += 2)
+        for (int k = 0; k < 3; ++k) Ellipse(c, 120 + s * 58, 200 + k * 26, 14 - k * 2, 15);
+      break;
+    case 3:
+      cairo_move_to(cr, 60, 128);
+      for (int k = 0; k <= 8; ++k) {
+        double a = M_PI * (1.05 - k / 8.0 * 1.1);
+        double r = k % 2 ? 70 : 96;
+        cairo_line_to(cr, 120 + r * std::cos(a), 150 + r * 0.9 * std::sin(M_PI - a) * 0.2 + (k % 2 ? 60 : 100));
+      }
+      cairo_line_to(cr, 180, 128);
+      cairo_close_path(cr);
+      break;
+    case 4:
+      cairo_move_to(cr, 62, 130);
+      cairo_curve_to(cr, 30, 210, 40, 270, 56, 298);
+      cairo_line_to(cr, 184, 298);
+      cairo_curve_to(cr, 200, 270, 210, 210, 178, 130);
+      cairo_close_path(cr);
+      break;
+    default:
+      cairo_move_to(cr, 62, 130);
+      cairo_curve_to(cr, 40, 200, 50, 240, 70, 255);
+      cairo_line_to(cr, 170, 255);
+      cairo_curve_to(cr, 190, 240, 200, 200, 178, 130);
+      cairo_close_path(cr);
+  }
+  c.FillVertical(hair.Lighter(0.2), hair.Darker(0.2), 120, 290, true);
   c.Stroke(ink, 3);
   // Robe with a gold collar.
   cairo_move_to(cr, 120, 200);
@@ -188,6 +225,7 @@ struct MonsterLook {
   const char* tint;  // for single-colour icons
   const char* bg;
   bool fire;
+  const char* weapon = "";  // a game-icons weapon held beside the monster
 };
 
 const MonsterLook kMonsters[14] = {
@@ -197,7 +235,7 @@ const MonsterLook kMonsters[14] = {
     {"noto:eagle", "", "#ff5a3a", true},        {"noto:moai", "", "#a8a0b8", false},
     {"noto:boar", "", "#ff7a2a", true},         {"noto:zombie", "", "#6fbf5a", false},
     {"noto:ogre", "", "#d6336c", false},        {"noto:dragon", "", "#8a3ad6", false},
-    {"game-icons:centaur", "#ffb03a", "#ff5a1f", true}, {"noto:man-zombie", "", "#4a7a3a", false},
+    {"game-icons:centaur", "#ffb03a", "#ff5a1f", true}, {"noto:woman-zombie", "", "#4a7a3a", false, "game-icons:battle-axe"},
 };
 
 void Monster(Canvas& c, const Item& item) {
@@ -225,6 +263,10 @@ void Monster(Canvas& c, const Item& item) {
     ok = c.Icon(m.icon, (w - s) / 2, h * 0.1, s, s, m.tint);
   } else {
     ok = c.Icon(m.icon, (w - s) / 2, h * 0.1, s, s);
+  }
+  if (*m.weapon) {
+    c.Icon(m.weapon, w * 0.56 + 2, h * 0.3 + 3, w * 0.42, w * 0.42, palette::kInk.Hex());
+    c.Icon(m.weapon, w * 0.56, h * 0.3, w * 0.42, w * 0.42, "#d8d0e8");
   }
   if (!ok) {
     Ellipse(c, w / 2, h * 0.5, w * 0.3, h * 0.32);

@@ -1,7 +1,6 @@
 #include "tools/assetgen/contactsheet.h"
 
 #include <cairo.h>
-#include <rapidxml/rapidxml.hpp>
 #include <sys/stat.h>
 
 #include <cmath>
@@ -14,7 +13,9 @@
 
 #include "tools/assetgen/atlas.h"
 #include "tools/assetgen/canvas.h"
+#include "tools/assetgen/framelibrary.h"
 #include "tools/assetgen/manifest.h"
+#include "tools/assetgen/mockscreens.h"
 
 namespace assetgen {
 
@@ -24,36 +25,8 @@ constexpr int kLabel = 30;
 
 struct Tile {
   std::string label;
-  cairo_surface_t* texture;  // not owned
-  int x, y, w, h;
+  const Frame* frame;
 };
-
-struct FrameList {
-  cairo_surface_t* texture = nullptr;
-  std::map<std::string, std::vector<int>> frames;  // name -> x, y, w, h
-};
-
-bool ReadFrameList(const std::string& root, const std::string& list, FrameList* out) {
-  std::ifstream in(root + "/" + list);
-  if (!in) return false;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  std::string text = ss.str();
-  std::vector<char> buf(text.begin(), text.end());
-  buf.push_back('\0');
-  rapidxml::xml_document<> doc;
-  doc.parse<0>(buf.data());
-  rapidxml::xml_node<>* node = doc.first_node("framelist");
-  if (!node || !node->first_attribute("texture")) return false;
-  const std::string tex = root + "/" + node->first_attribute("texture")->value();
-  out->texture = cairo_image_surface_create_from_png(tex.c_str());
-  if (cairo_surface_status(out->texture) != CAIRO_STATUS_SUCCESS) return false;
-  for (auto* f = node->first_node("frame"); f; f = f->next_sibling("frame")) {
-    auto num = [&](const char* a) { return std::atoi(f->first_attribute(a)->value()); };
-    out->frames[f->first_attribute("name")->value()] = {num("x"), num("y"), num("w"), num("h")};
-  }
-  return true;
-}
 
 bool WriteSheet(const std::string& path, const std::string& title, const std::vector<Tile>& tiles,
                 int kCell = 170, int kColumns = 8) {
@@ -75,20 +48,21 @@ bool WriteSheet(const std::string& path, const std::string& title, const std::ve
         c.Source(((xx + yy) / 10) % 2 ? Rgba::Parse("#4a4458") : Rgba::Parse("#5a5468"));
         cairo_fill(cr);
       }
-    const double scale = std::fmin(1.0, (kCell - 10.0) / std::max(t.w, t.h));
-    const double dw = t.w * scale, dh = t.h * scale;
+    const Frame& f = *t.frame;
+    const double scale = std::fmin(1.0, (kCell - 10.0) / std::max(f.w, f.h));
+    const double dw = f.w * scale, dh = f.h * scale;
     cairo_save(cr);
     cairo_translate(cr, cx + (kCell - dw) / 2, cy + (kCell - dh) / 2);
     cairo_scale(cr, scale, scale);
-    cairo_set_source_surface(cr, t.texture, -t.x, -t.y);
-    cairo_rectangle(cr, 0, 0, t.w, t.h);
+    cairo_set_source_surface(cr, f.texture, -f.x, -f.y);
+    cairo_rectangle(cr, 0, 0, f.w, f.h);
     cairo_fill(cr);
     cairo_restore(cr);
     std::string label = t.label;
     if (label.size() > 28) label = "..." + label.substr(label.size() - 25);
     c.Text(label, Font::kNumber, 13, cx + kCell / 2.0, cy + kCell + 9, palette::kWhite, palette::kInk, 0,
            kCell - 6);
-    c.Text(std::to_string(t.w) + "x" + std::to_string(t.h), Font::kNumber, 11, cx + kCell / 2.0,
+    c.Text(std::to_string(f.w) + "x" + std::to_string(f.h), Font::kNumber, 11, cx + kCell / 2.0,
            cy + kCell + 22, Rgba::Parse("#a8a0b8"), palette::kInk, 0);
   }
   cairo_destroy(cr);
@@ -107,41 +81,32 @@ bool WriteContactSheets(const std::string& manifest_path, const std::string& res
     return false;
   }
   MakeParentDirs(dir + "/x");
-  std::map<std::string, FrameList> lists;
+  FrameLibrary library(resources);
+  std::set<std::string> loaded;
   std::map<std::string, std::vector<Tile>> per_atlas;
   std::vector<Tile> portraits, buttons, large;
-  std::vector<cairo_surface_t*> files;
   static const std::set<std::string> kPortraits = {"witch", "witchicon", "monster", "skillicon"};
   static const std::set<std::string> kButtons = {"button", "roundbutton", "hintbutton",
                                                  "levelbutton", "toggle", "difficulty"};
   bool ok = true;
   for (const Item& item : manifest.items()) {
     if (item.kind == Kind::kImage && item.width * item.height >= 120000) {
-      cairo_surface_t* img = cairo_image_surface_create_from_png((resources + "/" + item.name).c_str());
-      if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
-        files.push_back(img);
-        large.push_back({item.name, img, 0, 0, item.width, item.height});
-      } else {
-        cairo_surface_destroy(img);
-        ok = false;
-      }
+      const Frame* f = library.LoadFile(item.name);
+      if (f) large.push_back({item.name, f});
+      ok &= f != nullptr;
     }
     if (item.kind != Kind::kFrame) continue;
-    auto it = lists.find(item.atlas);
-    if (it == lists.end()) {
-      it = lists.emplace(item.atlas, FrameList()).first;
-      if (!ReadFrameList(resources, item.atlas, &it->second)) {
-        std::fprintf(stderr, "assetgen: cannot read %s\n", item.atlas.c_str());
-        ok = false;
-      }
+    if (loaded.insert(item.atlas).second && !library.Load(item.atlas)) {
+      std::fprintf(stderr, "assetgen: cannot read %s\n", item.atlas.c_str());
+      ok = false;
     }
-    auto f = it->second.frames.find(item.name);
-    if (f == it->second.frames.end() || !it->second.texture) continue;
-    Tile tile{item.name, it->second.texture, f->second[0], f->second[1], f->second[2], f->second[3]};
+    const Frame* f = library.Find(item.name);
+    if (!f) continue;
+    Tile tile{item.name, f};
     per_atlas[item.atlas].push_back(tile);
     if (kPortraits.count(item.recipe)) portraits.push_back(tile);
     if (kButtons.count(item.recipe)) buttons.push_back(tile);
-    if (tile.w * tile.h >= 120000) large.push_back(tile);
+    if (f->w * f->h >= 120000) large.push_back(tile);
   }
   for (const auto& a : per_atlas) {
     std::string file = a.first;
@@ -152,9 +117,7 @@ bool WriteContactSheets(const std::string& manifest_path, const std::string& res
   ok &= WriteSheet(dir + "/portraits.png", "portraits and icons", portraits);
   ok &= WriteSheet(dir + "/buttons.png", "buttons", buttons);
   ok &= WriteSheet(dir + "/large.png", "screens, panels and other large pictures", large, 420, 4);
-  for (cairo_surface_t* f : files) cairo_surface_destroy(f);
-  for (auto& l : lists)
-    if (l.second.texture) cairo_surface_destroy(l.second.texture);
+  ok &= WriteMockScreens(library, dir);
   std::printf("assetgen: contact sheets in %s\n", dir.c_str());
   return ok;
 }

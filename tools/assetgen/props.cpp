@@ -208,15 +208,21 @@ void ChainLock(Canvas& c, const Item&) {
 }
 
 // The board: a 6 by 6 grid of cells in two shades on a rounded violet tray with a gold rim.
-void BoardBg(Canvas& c, const Item&) {
-  const double w = c.width(), h = c.height();
-  c.RoundRect(2, 2, w - 4, h - 4, 26);
-  c.FillVertical(Rgba::Parse("#3b2670"), Rgba::Parse("#24164a"), 0, h, true);
-  c.Stroke(palette::kGold, 4);
-  c.RoundRect(8, 8, w - 16, h - 16, 20);
-  c.Stroke(palette::kGoldLight.With(0.35), 1.5);
+// gridx, gridy place the grid's top-left corner in the picture so the cells meet the props.
+void BoardBg(Canvas& c, const Item& item) {
   const double cw = 78, ch = 68;
-  const double ox = (w - 6 * cw) / 2, oy = (h - 6 * ch) / 2;
+  const double ox = item.Number("gridx", (c.width() - 6 * cw) / 2);
+  const double oy = item.Number("gridy", (c.height() - 6 * ch) / 2);
+  const double m = 11;
+  const double x0 = ox - m, y0 = oy - m, w = 6 * cw + 2 * m, h = 6 * ch + 2 * m;
+  c.RoundRect(x0 + 1, y0 + 4, w, h, 26);
+  c.Source(palette::kInk.With(0.5));
+  cairo_fill(c.cr());
+  c.RoundRect(x0, y0, w, h, 26);
+  c.FillVertical(Rgba::Parse("#3b2670"), Rgba::Parse("#24164a"), y0, y0 + h, true);
+  c.Stroke(palette::kGold, 4);
+  c.RoundRect(x0 + 6, y0 + 6, w - 12, h - 12, 20);
+  c.Stroke(palette::kGoldLight.With(0.35), 1.5);
   for (int y = 0; y < 6; ++y) {
     for (int x = 0; x < 6; ++x) {
       c.RoundRect(ox + x * cw + 2, oy + y * ch + 2, cw - 4, ch - 4, 10);
@@ -270,18 +276,19 @@ void SkillPlate(Canvas& c, const Item& item) {
     cairo_arc(c.cr(), cx, cy, r, 0, 2 * M_PI);
     c.FillRadial(Rgba::Parse("#5a3f9e"), Rgba::Parse("#1f1240"), cx, cy - r * 0.3, r * 1.3, true);
     c.Stroke(palette::kGold, 4);
-    cairo_arc(c.cr(), cx, cy, r * 0.62, 0, 2 * M_PI);
+    cairo_arc(c.cr(), cx, cy, r * 0.74, 0, 2 * M_PI);
     c.Stroke(palette::kGoldLight.With(0.4), 1.5);
   } else if (part == "cover") {
     cairo_arc(c.cr(), cx, cy - r * 0.35, r * 0.55, M_PI * 1.1, M_PI * 1.9);
     c.Stroke({1, 1, 1, 0.55}, 4);
   } else if (part == "ring") {
-    cairo_arc(c.cr(), cx, cy, r - 6, 0, 2 * M_PI);
-    cairo_arc_negative(c.cr(), cx, cy, r * 0.66, 2 * M_PI, 0);
+    // The ring of magic around the skill icon; the icon (84 pixels) fits inside it.
+    cairo_arc(c.cr(), cx, cy, r - 4, 0, 2 * M_PI);
+    cairo_arc_negative(c.cr(), cx, cy, r * 0.76, 2 * M_PI, 0);
     c.FillRadial(Rgba::Parse("#ffe27a"), Rgba::Parse("#ff9a1f"), cx, cy, r);
   } else {
-    cairo_arc(c.cr(), cx, cy, r - 6, 0, 2 * M_PI);
-    cairo_arc_negative(c.cr(), cx, cy, r * 0.66, 2 * M_PI, 0);
+    cairo_arc(c.cr(), cx, cy, r - 4, 0, 2 * M_PI);
+    cairo_arc_negative(c.cr(), cx, cy, r * 0.76, 2 * M_PI, 0);
     c.Source({0.1, 0.05, 0.2, 0.75});
     cairo_fill(c.cr());
   }

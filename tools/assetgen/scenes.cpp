@@ -117,6 +117,12 @@ void MenuBack(Canvas& c, const Item& item) {
   const double w = c.width(), h = c.height();
   Sky(c, w, h, Rgba::Parse("#150a33"), Rgba::Parse("#8a4a9a"), item.name, 140);
   Moon(c, 600, 110, 60);
+  // A witch on her broom crossing the moon.
+  if (!c.Icon("game-icons:witch-flight", 540, 60, 90, 90, "#2a1a4a")) {
+    cairo_move_to(c.cr(), 540, 120);
+    cairo_line_to(c.cr(), 630, 100);
+    c.Stroke(Rgba::Parse("#2a1a4a"), 4);
+  }
   Hills(c, w, h, h * 0.62, 30, 1.0, Rgba::Parse("#4a2f7a"));
   Castle(c, 640, h * 0.6, 120, Rgba::Parse("#2a1a4a"));
 }
@@ -162,7 +168,11 @@ void MagicFloor(Canvas& c, const Item&) {
 
 void Logo(Canvas& c, const Item&) {
   const double w = c.width(), h = c.height();
-  c.Glow(w / 2, h / 2, w * 0.5, palette::kLavender.With(0.45));
+  cairo_save(c.cr());
+  cairo_translate(c.cr(), w / 2, h / 2);
+  cairo_scale(c.cr(), 1, h / w);
+  c.Glow(0, 0, w * 0.5, palette::kLavender.With(0.45));
+  cairo_restore(c.cr());
   const std::string text = "Coven Clash";
   double size = h * 0.5;
   double tw = c.TextWidth(text, Font::kTitle, size);
@@ -176,7 +186,7 @@ void Logo(Canvas& c, const Item&) {
   cairo_text_path(c.cr(), text.c_str());
   c.FillVertical(palette::kGoldLight.Lighter(0.4), Rgba::Parse("#ff9a1f"), h * 0.3, h * 0.8);
   // A little witch hat tipped on the first letter, and stars.
-  const double hx = w / 2 - c.TextWidth(text, Font::kTitle, size) / 2 + size * 0.3, hy = h * 0.26;
+  const double hx = w / 2 - c.TextWidth(text, Font::kTitle, size) / 2 + size * 0.42, hy = h * 0.3;
   cairo_move_to(c.cr(), hx - 34, hy + 14);
   cairo_line_to(c.cr(), hx + 4, hy - 40);
   cairo_line_to(c.cr(), hx + 30, hy + 10);
@@ -258,16 +268,16 @@ void HelpPage(Canvas& c, const Item& item) {
                 Font::kText, 19, 300, 110, 30, ink);
     Item plate;
     plate.recipe = "skillplate";
-    plate.width = plate.height = 110;
+    plate.width = plate.height = 130;
     cairo_save(c.cr());
     cairo_translate(c.cr(), 80, 120);
-    cairo_scale(c.cr(), 1.4, 1.4);
-    Canvas sub(c.cr(), 110, 110);
+    cairo_scale(c.cr(), 1.2, 1.2);
+    Canvas sub(c.cr(), 130, 130);
     DrawItem(sub, plate);
     plate.params["part"] = "ring";
     DrawItem(sub, plate);
     cairo_restore(c.cr());
-    c.Icon("game-icons:spell-book", 120, 160, 70, 70, "#ffffff");
+    c.Icon("game-icons:spell-book", 123, 163, 70, 70, "#ffffff");
   }
 }
 
@@ -374,7 +384,8 @@ void MapTile(Canvas& c, const Item& item) {
   const double w = c.width(), h = c.height();
   const int tile = static_cast<int>(item.Number("n0", 0));
   const double x0 = tile * kMapTileWidth;
-  const double t0 = tile / 5.0, t1 = (tile + 1) / 5.0;
+  const double tiles = static_cast<double>(kMapWidth) / kMapTileWidth;
+  const double t0 = tile / tiles, t1 = (tile + 1) / tiles;
   const Rgba a = Rgba::Parse("#4a2f8a"), b = Rgba::Parse("#1a0f3b");
   // The sky darkens along the strip; both edges of a tile match its neighbours.
   cairo_rectangle(c.cr(), 0, 0, w, h);

@@ -39,7 +39,8 @@ bool ParseSwap(const char* text, Swap* swap, std::string* error) {
   for (int i = 0; i < 4; ++i) {
     const size_t comma = rest.find(',');
     const std::string part = i < 3 ? rest.substr(0, comma) : rest;
-    if ((i < 3 && comma == std::string::npos) || !ParseInt(part.c_str(), -1000000, 1000000, &values[i])) {
+    if ((i < 3 && comma == std::string::npos) ||
+        !ParseInt(part.c_str(), -1000000, 1000000, &values[i])) {
       *error = "swap \"" + std::string(text) + "\" is not four numbers x1,y1,x2,y2";
       return false;
     }

@@ -51,7 +51,9 @@ constexpr Group kGroups[] = {
     {{0, 2}, false, 2, {{{-1, 1}, {0, 1}}, {{1, 1}, {0, 1}}}},
 };
 
-bool OnBoard(int x, int y) { return x >= 0 && x < 6 && y >= 0 && y < 6; }
+bool OnBoard(int x, int y) {
+  return x >= 0 && x < 6 && y >= 0 && y < 6;
+}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/resource/spriteframecache.h"
 #include "engine/scene/sprite.h"
 #include "gamepage/proplayer/movedown.h"
+#include "gamepage/proplayer/propshaker.h"
 #include "util/animateutil.h"
 #include "util/spriteutil.h"
 
@@ -76,7 +77,8 @@ engine::Point Prop::GetCenterPosition(float x, float y) {
 void Prop::InitOriginalPosArr() {
   for (int kind : {kBook, kBottle, kDiamond, kKnife, kHandcuff, kKey}) {
     const engine::SpriteFrame* frame =
-        engine::SpriteFrameCache::SharedInstance()->SpriteFrameByName(FrameName("prop/%d.png", kind));
+        engine::SpriteFrameCache::SharedInstance()->SpriteFrameByName(
+            FrameName("prop/%d.png", kind));
     original_pos_arr[kind] = frame ? frame->rect().origin : engine::Point();
   }
 }
@@ -110,8 +112,7 @@ void Prop::FallIn(int x, int from_y, int to_y, int kind) {
   ShowFrame("prop/%d.png", kind);
   sprite_->set_position(GetActualPosition(x, from_y));
   const engine::Point origin = kind >= 0 && kind <= kKey ? original_pos_arr[kind] : engine::Point();
-  sprite_->RunAction(
-      MoveDown::create(origin, board_bg_, kMoveSeconds, GetActualPosition(x, to_y)));
+  sprite_->RunAction(MoveDown::create(origin, board_bg_, kMoveSeconds, GetActualPosition(x, to_y)));
 }
 
 void Prop::MoveToPos(int x, int y) {
@@ -123,7 +124,9 @@ void Prop::MoveToPosAndDisappear(int x, int y) {
       {engine::MoveTo::create(kMoveSeconds, GetActualPosition(x, y)), engine::Hide::create()}));
 }
 
-void Prop::Disappear() { sprite_->set_visible(false); }
+void Prop::Disappear() {
+  sprite_->set_visible(false);
+}
 
 void Prop::Lock() {
   // A fresh lock cuts short the fade of an ending one, which would otherwise hide the new lock;
@@ -132,9 +135,9 @@ void Prop::Lock() {
   is_locked_ = true;
   lock_sprite_->set_visible(true);
   lock_sprite_->set_opacity(255);
-  lock_sprite_->RunAction(engine::RepeatForever::create(engine::Sequence::create(
-      {engine::ScaleTo::create(kLockPulseInSeconds, kLockPulseScale),
-       engine::ScaleTo::create(kLockPulseOutSeconds, 1.0f)})));
+  lock_sprite_->RunAction(engine::RepeatForever::create(
+      engine::Sequence::create({engine::ScaleTo::create(kLockPulseInSeconds, kLockPulseScale),
+                                engine::ScaleTo::create(kLockPulseOutSeconds, 1.0f)})));
   ShowFrame("prop/%dg.png", kind_);
   lock_sprite_->RunAction(engine::Sequence::create(
       {engine::DelayTime::create(kLockSeconds), engine::CallFunc::create([this] { Unlock(); })}));
@@ -173,4 +176,8 @@ void Prop::ChangeToKeyState() {
 void Prop::ChangeToKind(int kind) {
   kind_ = kind;
   ShowFrame("prop/%d.png", kind);
+}
+
+void Prop::Shake() {
+  PropShaker::SharedInstance()->StartShake(this);
 }

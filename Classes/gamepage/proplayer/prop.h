@@ -38,6 +38,8 @@ class Prop : public engine::Ref {
   void ChangeToStrongState();
   void ChangeToKeyState();
   void ChangeToKind(int kind);
+  // Hands the prop to the shared prop shaker, which shakes its picture until it is stopped.
+  void Shake();
 
   // The lower left corner of a cell in board coordinates; rows above 5 are above the board.
   static engine::Point GetActualPosition(float x, float y);

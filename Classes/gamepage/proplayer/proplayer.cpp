@@ -1,13 +1,12 @@
 #include "gamepage/proplayer/proplayer.h"
 
 #include <cstdlib>
-#include <deque>
 
 #include "engine/action/actions.h"
-#include "engine/base/log.h"
 #include "engine/scene/particlesystem.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/spritebatch.h"
+#include "gamepage/proplayer/locktargets.h"
 #include "gamepage/proplayer/movefinder.h"
 #include "gamepage/proplayer/progresslayer.h"
 #include "gamepage/proplayer/prop.h"
@@ -22,39 +21,35 @@ namespace {
 
 constexpr int kRandomKinds = 5;
 constexpr int kDiffKindDraws = 80;
-constexpr int kLockDraws = 50;
-constexpr int kRecentLockCells = 10;
 constexpr int kBatchCapacity = 64;
 constexpr float kFirstChainDelay = 0.15f;
 constexpr float kLaterChainDelay = 0.25f;
 constexpr float kReshuffleDelay = 0.47f;
+constexpr float kShakeSeconds = 1.2f;
 constexpr int kExplosionZ = 10015;
 constexpr int kBloodFrames = 11;
 constexpr float kBloodFrameSeconds = 1.0f / 15.0f;
 
-// The cells most recently chosen as lock targets, on any board; a new target avoids them.
-std::deque<PropLayer::Cell>& RecentLockCells() {
-  static std::deque<PropLayer::Cell> cells(kRecentLockCells, PropLayer::Cell(0, 0));
-  return cells;
+int RandomKind() {
+  return static_cast<int>(lrand48() % kRandomKinds);
 }
 
-bool IsRecentLockCell(const PropLayer::Cell& cell) {
-  for (const PropLayer::Cell& recent : RecentLockCells()) {
-    if (recent == cell) return true;
+// The prop a long line or a cross gathers into becomes a key or a strong prop.
+void BecomeSpecial(Prop* prop, bool key) {
+  if (key) {
+    prop->ChangeToKeyState();
+  } else {
+    prop->ChangeToStrongState();
   }
-  return false;
 }
-
-int RandomKind() { return static_cast<int>(lrand48() % kRandomKinds); }
 
 }  // namespace
 
 PropLayer::~PropLayer() {
   if (prop_handler_) prop_handler_->Release();
   for (auto& column : props_) {
-    for (Prop*& prop : column) {
+    for (Prop* prop : column) {
       if (prop) prop->Release();
-      prop = nullptr;
     }
   }
 }
@@ -156,8 +151,10 @@ void PropLayer::AddHPValue(int n) {
 }
 
 void PropLayer::SubHPValue(int n) {
-  if (layer_info_.witch) layer_info_.witch->WillSubHP(&n);
-  if (hp_progress_) hp_progress_->SubProgress(n);
+  Witch* witch = layer_info_.witch;
+  if (witch) witch->WillSubHP(&n);
+  // A witch that cannot be hurt keeps her HP.
+  if (hp_progress_ && (!witch || witch->can_be_hurt())) hp_progress_->SubProgress(n);
 }
 
 float PropLayer::GetHPPercent() const {
@@ -173,23 +170,10 @@ engine::Point PropLayer::GetThreeSectionCenter() const {
 }
 
 void PropLayer::GetLockInfo(HandCuffInfo* info) {
-  for (int pass = 0; pass < 2; ++pass) {
-    for (int i = 0; i < kLockDraws; ++i) {
-      const int x = static_cast<int>(lrand48() % kSize);
-      const int y = static_cast<int>(lrand48() % kSize);
-      const Prop* prop = props_[x][y];
-      if (prop->is_key()) continue;
-      // The first fifty draws also avoid locked props and recent targets.
-      if (pass == 0 && (prop->is_locked() || IsRecentLockCell(Cell(x, y)))) continue;
-      RecentLockCells().pop_front();
-      RecentLockCells().push_back(Cell(x, y));
-      info->x = x;
-      info->y = y;
-      return;
-    }
-  }
-  info->x = 0;
-  info->y = 0;
+  Cell cell(0, 0);
+  LockTargets::Choose(*this, &cell);
+  info->x = cell.first;
+  info->y = cell.second;
 }
 
 void PropLayer::LockPropWithInfo(HandCuffInfo* info) {
@@ -201,14 +185,12 @@ void PropLayer::LockPropWithInfo(HandCuffInfo* info) {
 }
 
 void PropLayer::HideAllProps() {
-  for (auto& column : props_) {
-    for (Prop* prop : column) prop->sprite()->set_visible(false);
-  }
+  SetPropsVisible(false);
 }
 
-void PropLayer::ShowAllProps() {
+void PropLayer::SetPropsVisible(bool visible) {
   for (auto& column : props_) {
-    for (Prop* prop : column) prop->sprite()->set_visible(true);
+    for (Prop* prop : column) prop->sprite()->set_visible(visible);
   }
 }
 
@@ -219,13 +201,13 @@ void PropLayer::Pause() {
 }
 
 void PropLayer::Resume() {
-  ShowAllProps();
+  SetPropsVisible(true);
   touch_able_ = saved_touch_able_;
 }
 
 void PropLayer::PauseWithOutHideProps() {
   Pause();
-  ShowAllProps();
+  SetPropsVisible(true);
 }
 
 void PropLayer::RunBloodAnimation() {
@@ -238,6 +220,14 @@ void PropLayer::RunBloodAnimation() {
       {engine::Animate::create(AnimateUtil::GetAnimation("gamepage/blood/blood000", kBloodFrames,
                                                          kBloodFrameSeconds, 0)),
        engine::Hide::create()}));
+}
+
+void PropLayer::ShakeThem() {
+  for (auto& column : props_) {
+    for (Prop* prop : column) prop->Shake();
+  }
+  RunAction(engine::Sequence::create({engine::DelayTime::create(kShakeSeconds),
+                                      engine::CallFunc::create([this] { HideAllProps(); })}));
 }
 
 void PropLayer::RunExplosion() {
@@ -287,7 +277,9 @@ void PropLayer::ResetValues() {
   has_special_ = false;
 }
 
-bool PropLayer::AnyMarked() const { return AnyMarkedOfKind(kNotSet); }
+bool PropLayer::AnyMarked() const {
+  return AnyMarkedOfKind(kNotSet);
+}
 
 bool PropLayer::AnyMarkedOfKind(int kind) const {
   for (int x = 0; x < kSize; ++x) {
@@ -361,9 +353,13 @@ void PropLayer::JudgeVerticalForDisappear(int x, int y) {
   }
 }
 
-void PropLayer::DealHorizontalProp(int x, int y) { DealLineProp(x, y, true); }
+void PropLayer::DealHorizontalProp(int x, int y) {
+  DealLineProp(x, y, true);
+}
 
-void PropLayer::DealVerticalProp(int x, int y) { DealLineProp(x, y, false); }
+void PropLayer::DealVerticalProp(int x, int y) {
+  DealLineProp(x, y, false);
+}
 
 void PropLayer::DealLineProp(int x, int y, bool horizontal) {
   // The line runs along "a" (the column for a row, the row for a column) through the fixed "b".
@@ -413,11 +409,7 @@ void PropLayer::DealLineProp(int x, int y, bool horizontal) {
     StartEffect(target.first, target.second);
     for (int j = a; j <= a1; ++j) {
       if (j == special) {
-        if (length == 5) {
-          prop(j)->ChangeToKeyState();
-        } else {
-          prop(j)->ChangeToStrongState();
-        }
+        BecomeSpecial(prop(j), length == 5);
       } else {
         prop(j)->MoveToPosAndDisappear(target.first, target.second);
       }
@@ -425,11 +417,17 @@ void PropLayer::DealLineProp(int x, int y, bool horizontal) {
     return;
   }
 
-  // A cross: the crossing line runs along the other axis through `n`, from c0 to c1.
+  // A cross: the crossing line runs along the other axis through `n`, from c0 to c1. Lines
+  // joined to either arm are flooded from the arm's cells.
   has_special_ = true;
   auto cross_cell = [horizontal, n](int along) {
     return horizontal ? Cell(n, along) : Cell(along, n);
   };
+  using Flood = void (PropLayer::*)(int, int);
+  const Flood across_line =
+      horizontal ? &PropLayer::JudgeVerticalForDisappear : &PropLayer::JudgeHorizontalForDisappear;
+  const Flood across_cross =
+      horizontal ? &PropLayer::JudgeHorizontalForDisappear : &PropLayer::JudgeVerticalForDisappear;
   for (int j = a; j <= a1; ++j) marked(j) = true;
   for (int j = c0; j <= c1; ++j) {
     const Cell c = cross_cell(j);
@@ -442,29 +440,16 @@ void PropLayer::DealLineProp(int x, int y, bool horizontal) {
     if (j == n) continue;
     const Cell c = cell(j);
     props_[c.first][c.second]->MoveToPosAndDisappear(centre.first, centre.second);
-    if (horizontal) {
-      JudgeVerticalForDisappear(c.first, c.second);
-    } else {
-      JudgeHorizontalForDisappear(c.first, c.second);
-    }
+    (this->*across_line)(c.first, c.second);
   }
   for (int j = c0; j <= c1; ++j) {
     if (j == b) continue;
     const Cell c = cross_cell(j);
     props_[c.first][c.second]->MoveToPosAndDisappear(centre.first, centre.second);
-    if (horizontal) {
-      JudgeHorizontalForDisappear(c.first, c.second);
-    } else {
-      JudgeVerticalForDisappear(c.first, c.second);
-    }
+    (this->*across_cross)(c.first, c.second);
   }
   const int total = (a1 - a + 1) + (c1 - c0 + 1) - 1;
-  Prop* special = props_[centre.first][centre.second];
-  if (total >= 6) {
-    special->ChangeToKeyState();
-  } else {
-    special->ChangeToStrongState();
-  }
+  BecomeSpecial(props_[centre.first][centre.second], total >= 6);
 }
 
 void PropLayer::StartEffect(int x, int y) {
@@ -529,8 +514,8 @@ void PropLayer::MoveTogetherAndRedealConnect() {
   }
   ReadyPlayEffect();
   if (AnyMarkedOfKind(kKnife)) ++knife_elimination_num_;
-  const float first_delay = has_special_ ? 0.0f : (combo_count_ == 0 ? kFirstChainDelay
-                                                                      : kLaterChainDelay);
+  const float first_delay =
+      has_special_ ? 0.0f : (combo_count_ == 0 ? kFirstChainDelay : kLaterChainDelay);
   const float second_delay = has_special_ ? Prop::kMoveSeconds : 0.0f;
   ++combo_count_;
   if (combo_count_ > 1 && combo_enabled_) Combo(combo_count_ - 1);

@@ -98,7 +98,9 @@ class PropLayer : public engine::Layer {
   bool IsHasResult();
   void DoWhenNoSolve();
 
-  // Services for the sides.
+  // Services for the sides. The amounts are the sides' own; a side that overrides the landing
+  // hooks above (AddSkillValue(bool) and the like) hides these unless it brings them back with
+  // using-declarations.
   void AddSkillValue(int n);
   void AddHPValue(int n);
   void SubHPValue(int n);
@@ -108,6 +110,8 @@ class PropLayer : public engine::Layer {
   void GetLockInfo(HandCuffInfo* info);
   void HideAllProps();
   void PauseWithOutHideProps();
+  // The losing board at the end of a battle: every prop shakes, and 1.2 s later all hide.
+  void ShakeThem();
   // The end-of-battle burst over the middle of the board, on the board's parent.
   void RunExplosion();
   int get_diff_kind_of(int a, int b) const;
@@ -158,7 +162,7 @@ class PropLayer : public engine::Layer {
   bool AnyMarked() const;
   // Whether a marked cell holds a prop of `kind` (any kind for kNotSet).
   bool AnyMarkedOfKind(int kind) const;
-  void ShowAllProps();
+  void SetPropsVisible(bool visible);
   // The one algorithm behind DealHorizontalProp and DealVerticalProp; `horizontal` picks the
   // axis along which the line runs.
   void DealLineProp(int x, int y, bool horizontal);

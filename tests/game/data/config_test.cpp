@@ -72,7 +72,9 @@ TEST_F(ConfigTest, LevelKindsFollowTheMap) {
     EXPECT_EQ(config::GetMapType(index + 1), config::kMapTypeBox);
     EXPECT_EQ(config::GetBoxValue(index, 3), b / 2 + 1);
     EXPECT_EQ(config::GetBoxValue(index, 4), b % 2 + 2);
-    if (b >= 2) EXPECT_GT(index + 1, witch_levels[b / 2 - 1]);
+    if (b >= 2) {
+      EXPECT_GT(index + 1, witch_levels[b / 2 - 1]);
+    }
   }
   EXPECT_STREQ(config::GetMonsterInfo(1, 1), "Totoro");
   EXPECT_STREQ(config::GetMonsterInfo(14, 1), "Rancid Zombie");

@@ -10,6 +10,7 @@
 #include "engine/core/notificationcenter.h"
 #include "engine/storage/memorystoragebackend.h"
 #include "engine/storage/storedsettings.h"
+#include "util/timeutil.h"
 
 namespace {
 
@@ -200,6 +201,8 @@ TEST_F(DataManagerTest, EnergyCreditedOnMapEntry) {
     EXPECT_EQ(datamanager::CLevelData::m_nRemainingTime, c.remaining);
     EXPECT_EQ(datamanager::GetEnergyBeginTime() == static_cast<int>(kSomeNoon), c.restarted);
   }
+  // What the map's countdown shows for "25 minutes with 3 units".
+  EXPECT_EQ(TimeUtil::ConvertToStrFromSecond(300), "05:00");
 }
 
 TEST_F(DataManagerTest, CountdownCreditsAUnitEveryPeriodUntilFull) {

@@ -97,9 +97,11 @@ TEST_F(GameApplicationTest, RefusesToStartOnADamagedConfiguration) {
   EXPECT_FALSE(harness->Launch(&application));
   engine::SetLogSink(nullptr);
   EXPECT_EQ(harness->running_scene(), nullptr);
-  ASSERT_FALSE(errors.empty());
-  EXPECT_NE(errors.back().find("the game cannot start: configuration fault"), std::string::npos)
-      << errors.back();
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("configuration fault: the attribute Val is not valid Base64"),
+            std::string::npos)
+      << errors[0];
+  EXPECT_EQ(errors[1], "the game cannot start without its configuration");
 }
 
 }  // namespace

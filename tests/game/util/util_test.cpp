@@ -24,9 +24,8 @@ namespace {
 class LogCapture {
  public:
   LogCapture() {
-    engine::SetLogSink([this](engine::LogPriority, const std::string& line) {
-      lines.push_back(line);
-    });
+    engine::SetLogSink(
+        [this](engine::LogPriority, const std::string& line) { lines.push_back(line); });
   }
   ~LogCapture() { engine::SetLogSink(nullptr); }
   std::vector<std::string> lines;
@@ -61,7 +60,8 @@ TEST(AnimateUtilTest, StartRotatesTheFramesAndTheOldFrameComesBack) {
   }
   engine::Animation* animation = AnimateUtil::GetAnimation("anim/ring/lg", 4, 0.1f, 1);
   std::vector<engine::SpriteFrame*> expected;
-  for (int i : {1, 2, 3, 0}) expected.push_back(cache->FindSpriteFrame("anim/ring/lg" + std::to_string(i) + ".png"));
+  for (int i : {1, 2, 3, 0})
+    expected.push_back(cache->FindSpriteFrame("anim/ring/lg" + std::to_string(i) + ".png"));
   EXPECT_EQ(animation->frames(), expected);
   EXPECT_FLOAT_EQ(animation->delay_per_unit(), 0.1f);
 

@@ -31,8 +31,8 @@ TEST(WitchTest, UseActiveSkillCastsSlotsZeroToTwoOnly) {
     int index;
     std::vector<std::string> cast;
   };
-  for (const Case& c : {Case{0, {"one:7"}}, Case{1, {"two:7"}}, Case{2, {"three:7"}}, Case{3, {}},
-                        Case{-1, {}}}) {
+  for (const Case& c :
+       {Case{0, {"one:7"}}, Case{1, {"two:7"}}, Case{2, {"three:7"}}, Case{3, {}}, Case{-1, {}}}) {
     SCOPED_TRACE(c.index);
     SkillWitch witch;
     witch.UseActiveSkill(c.index, 7);

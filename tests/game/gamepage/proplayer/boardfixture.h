@@ -60,6 +60,10 @@ class TestBoard : public PropLayer {
   static TestBoard* create(const PropLayerInfo& info, const Rows& rows = {},
                            const std::vector<std::deque<int>>& refills = {});
 
+  using PropLayer::AddHPValue;
+  using PropLayer::AddSkillValue;
+  using PropLayer::SubHPValue;
+
   float GetScaleFactor() const override { return 1.0f; }
   void AddSkillValue(bool) override {}
   void AddHPValue(bool) override {}

@@ -71,6 +71,11 @@ TEST_F(MatchRulesTest, LineShapesMakeTheirSpecialProp) {
   const ShapeCase cases[] = {
       {"three in a row disappear in place", Row(0, 1, 3), 0, Special::kNone, {}},
       {"three in a column disappear in place", Column(2, 0, 2), 0, Special::kNone, {}},
+      {"two separate lines are both removed",
+       Join(Row(0, 0, 2), Column(5, 1, 3)),
+       0,
+       Special::kNone,
+       {}},
       {"four in a row, later elimination: middle", Row(0, 1, 4), 1, Special::kStrong, {2, 0}},
       {"five in a row, later elimination: middle", Row(3, 0, 4), 1, Special::kStrong, {2, 3}},
       {"six in a row make a key", Row(0, 0, 5), 1, Special::kKey, {2, 0}},
@@ -95,7 +100,8 @@ TEST_F(MatchRulesTest, LineShapesMakeTheirSpecialProp) {
     // Every removed prop starts its effect once, the special one included.
     EXPECT_EQ(handler_->effects.size(), c.knives.size());
     if (c.special == Special::kNone) {
-      for (const Cell& k : c.knives) EXPECT_FALSE(board->prop_at(k.first, k.second)->sprite()->visible());
+      for (const Cell& k : c.knives)
+        EXPECT_FALSE(board->prop_at(k.first, k.second)->sprite()->visible());
     } else {
       const Prop* special = board->prop_at(c.special_cell.first, c.special_cell.second);
       EXPECT_EQ(special->is_key(), c.special == Special::kKey);

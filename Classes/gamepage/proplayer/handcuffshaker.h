@@ -1,0 +1,12 @@
+#ifndef COVEN_GAMEPAGE_PROPLAYER_HANDCUFFSHAKER_H_
+#define COVEN_GAMEPAGE_PROPLAYER_HANDCUFFSHAKER_H_
+
+#include "gamepage/proplayer/shaker.h"
+
+// Handcuffs shake sideways, starting to the left.
+class HandcuffShaker : public Shaker {
+ public:
+  void ShakeMe(engine::Node* node) override { ShakeBy(node, engine::Point(-3, 0)); }
+};
+
+#endif  // COVEN_GAMEPAGE_PROPLAYER_HANDCUFFSHAKER_H_

@@ -1,0 +1,24 @@
+#ifndef COVEN_GAMEPAGE_PROPLAYER_PROPSHAKER_H_
+#define COVEN_GAMEPAGE_PROPLAYER_PROPSHAKER_H_
+
+#include <memory>
+
+#include "gamepage/proplayer/shaker.h"
+
+class Prop;
+
+// The shared shakers, one per prop kind.
+class PropShaker {
+ public:
+  static PropShaker* SharedInstance();
+
+  // The shaker of the prop's kind shakes the prop's picture.
+  void StartShake(Prop* prop);
+
+ private:
+  PropShaker();
+
+  std::unique_ptr<Shaker> shakers_[7];
+};
+
+#endif  // COVEN_GAMEPAGE_PROPLAYER_PROPSHAKER_H_

@@ -33,11 +33,15 @@ Result RunCommand(const std::string& command) {
   return result;
 }
 
+// The programs keep their stored settings in the output folder, not in the user's home.
+std::string WithDataDir(const char* program) {
+  return std::string("'") + program + "' --data-dir '" + COVEN_TEST_OUTPUT_DIR + "/data'";
+}
 std::string Program() {
-  return std::string("'") + COVENCLASH_BIN + "'";
+  return WithDataDir(COVENCLASH_BIN);
 }
 std::string Showcase() {
-  return std::string("'") + SHOWCASE_BIN + "'";
+  return WithDataDir(SHOWCASE_BIN);
 }
 
 std::string OutputPath(const std::string& name) {

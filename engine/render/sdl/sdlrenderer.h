@@ -46,7 +46,6 @@ class SdlRenderer : public Renderer {
 
   // Counts of the last finished frame.
   const SdlQuadBatcher::Stats& frame_stats() const { return frame_stats_; }
-  SDL_Renderer* sdl_renderer() const { return renderer_; }
 
  private:
   struct Handle;

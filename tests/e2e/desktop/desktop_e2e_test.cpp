@@ -178,6 +178,8 @@ TEST(DesktopE2eTest, ScriptedPlayInARealWindowUnderXvfb) {
                             " xvfb-run -a -s '-screen 0 1024x768x24' " + program +
                             " --script window.script --screenshot window.png");
     ASSERT_EQ(run.status, 0) << run.output;
+    // Without a sound card the host says so once; the sound libraries say nothing.
+    EXPECT_EQ(run.output.find("ALSA lib"), std::string::npos) << run.output;
     for (const char* name : {"window.png", "window-mid.png"}) {
       SCOPED_TRACE(name);
       Picture shot(OutputPath(name));

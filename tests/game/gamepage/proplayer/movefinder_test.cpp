@@ -114,6 +114,18 @@ TEST_F(MoveFinderTest, FreshBoardsHaveNoLineAndAPossibleSwap) {
   }
 }
 
+TEST_F(MoveFinderTest, TheDiamondFallbackIsNotCheckedAgain) {
+  // Seed 15595 draws a board without a possible swap. The three diamonds give it one, and, with
+  // the two diamonds already below (4, 2), also a ready line in column 4; nothing searches again.
+  TestBoard* board = MakeBoard({}, {}, 15595);
+  for (Cell c : {Cell(2, 3), Cell(3, 3), Cell(4, 2), Cell(4, 1), Cell(4, 0)}) {
+    EXPECT_EQ(board->prop_at(c.first, c.second)->kind(), kDiamond);
+  }
+  EXPECT_EQ(board->tip_from(), Cell(kNotSet, kNotSet));
+  EXPECT_EQ(board->ExpandVertical(4, 0), Cell(0, 2));
+  EXPECT_TRUE(board->IsHasResult());
+}
+
 TEST_F(MoveFinderTest, TheSameSeedGivesTheSameBoard) {
   const std::string first = MakeBoard({}, {}, 12345)->Describe();
   srand48(99);  // whatever was drawn before, the board reseeds itself

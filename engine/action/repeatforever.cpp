@@ -43,6 +43,8 @@ void RepeatForever::Step(float dt) {
   double left_over = inner_->elapsed() - inner_->duration();
   inner_->Stop();
   inner_->StartWithTarget(target);
+  // A run that takes no time waits for the next frame, or it would run again and again now.
+  if (inner_->duration() <= 0) return;
   inner_->Step(0);
   if (target_ != nullptr && left_over > 0) inner_->Step(static_cast<float>(left_over));
 }

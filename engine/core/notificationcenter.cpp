@@ -15,7 +15,8 @@ void NotificationCenter::AddObserver(const void* target, Callback callback, cons
   if (!callback) return;
   // The same target observing the same name twice keeps its first observation.
   if (HasObserver(target, name)) return;
-  observers_.push_back(Observer{target, name, std::move(callback), object_filter, false});
+  observers_.push_back(Observer{target, name, std::make_shared<const Callback>(std::move(callback)),
+                                object_filter, false});
 }
 
 void NotificationCenter::RemoveObserver(const void* target, const std::string& name) {
@@ -53,16 +54,16 @@ bool NotificationCenter::HasObserver(const void* target, const std::string& name
   });
 }
 
-void NotificationCenter::PostNotification(const std::string& name, uintptr_t object) {
+void NotificationCenter::PostNotification(std::string_view name, uintptr_t object) {
   ++posting_;
   // Observers added during the post are appended past `count` and wait for the next post.
   size_t count = observers_.size();
   for (size_t i = 0; i < count; ++i) {
     if (observers_[i].removed || observers_[i].name != name) continue;
     if (observers_[i].object_filter != 0 && observers_[i].object_filter != object) continue;
-    // Copy: the callback may remove itself, and the vector may grow while it runs.
-    Callback callback = observers_[i].callback;
-    callback(object);
+    // Held: the callback may remove itself, and the vector may grow while it runs.
+    std::shared_ptr<const Callback> callback = observers_[i].callback;
+    (*callback)(object);
   }
   --posting_;
   Compact();

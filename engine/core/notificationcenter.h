@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -33,9 +35,10 @@ class NotificationCenter {
   void RemoveEverything();
   bool HasObserver(const void* target, const std::string& name) const;
 
-  void PostNotification(const std::string& name, uintptr_t object = 0);
+  // Posting allocates nothing, so the game may post during a frame.
+  void PostNotification(std::string_view name, uintptr_t object = 0);
   template <class T>
-  void PostNotification(const std::string& name, T* object) {
+  void PostNotification(std::string_view name, T* object) {
     PostNotification(name, reinterpret_cast<uintptr_t>(object));
   }
 
@@ -43,7 +46,7 @@ class NotificationCenter {
   struct Observer {
     const void* target;
     std::string name;
-    Callback callback;
+    std::shared_ptr<const Callback> callback;  // shared, so a post copies it without allocating
     uintptr_t object_filter;
     bool removed;
   };

@@ -10,6 +10,7 @@
 
 #include "engine/action/actions.h"
 #include "engine/core/director.h"
+#include "engine/core/notificationcenter.h"
 #include "engine/platform/headless/harness.h"
 #include "engine/render/null/nullrenderer.h"
 #include "engine/resource/spriteframe.h"
@@ -86,6 +87,13 @@ void BM_TwoThousandSpritesFrame(benchmark::State& state) {
     batch->AddChild(sprite, i % 3);
     sprite->RunAction(ActionFor(i));
   }
+  // Game code posts during frames (effect sprites are requested by notification).
+  long heard = 0;
+  NotificationCenter::SharedInstance()->AddObserver(
+      &heard, [&heard](uintptr_t) { ++heard; }, "kGetAvailableNodeWithALongName");
+  scene->Schedule("post", [](float) {
+    NotificationCenter::SharedInstance()->PostNotification("kGetAvailableNodeWithALongName", 1);
+  });
   harness.RunScene(scene);
   harness.Step(120);  // settle: every action has run through its first loops
 

@@ -184,6 +184,22 @@ TEST_F(ActionTest, InstantActionsRunInTheFrameTheyAreReached) {
   EXPECT_EQ(sprite_->NumberOfRunningActions(), 0u);
 }
 
+TEST_F(ActionTest, RepeatForeverRunsInstantPartsOncePerRun) {
+  int starts = 0, instant = 0;
+  sprite_->RunAction(RepeatForever::create(
+      Sequence::create({CallFunc::create([&] { ++starts; }), DelayTime::create(1)})));
+  Action* quick = RepeatForever::create(Sequence::create({CallFunc::create([&] { ++instant; })}));
+  sprite_->RunAction(quick);
+  harness_.Step(1);
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(instant, 1);
+  harness_.Step(60);  // the second run starts exactly one second after the first
+  EXPECT_EQ(starts, 2);
+  EXPECT_EQ(instant, 61);
+  harness_.Step(59);
+  EXPECT_EQ(starts, 2);
+}
+
 TEST_F(ActionTest, CallbacksGetTheirNodeAndData) {
   Node* seen = nullptr;
   void* seen_data = nullptr;
@@ -266,6 +282,15 @@ TEST_F(ActionTest, ActionsWaitOffStageAndPauseApartFromTimers) {
   sprite_->ResumeTimers();
   harness_.Step(1);
   EXPECT_EQ(ticks, 1);
+
+  // An explicit pause outlives leaving and entering the stage.
+  RefPtr<Sprite> keep(sprite_);
+  sprite_->PauseTimers();
+  sprite_->RemoveFromParent(false);
+  scene_->AddChild(sprite_);
+  harness_.Step(5);
+  EXPECT_EQ(ticks, 1);
+  EXPECT_GT(sprite_->position().x, 10);
 }
 
 }  // namespace

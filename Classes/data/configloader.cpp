@@ -2,6 +2,7 @@
 // them completely and within their shapes.
 #include <rapidxml/rapidxml.hpp>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -321,8 +322,13 @@ bool DecodeConfigFile(const char* data, size_t size, const char* key, std::strin
     g_last_error = "configuration fault: the file has no element xml/Value with attribute Val";
     return false;
   }
-  std::vector<char> decoded(kDecodeBufferSize, '\0');
-  int n = Base64Decode(decoded.data(), kDecodeBufferSize - 1, val->value(), key);
+  // The decoded text fits the 1 MiB buffer with room for its terminating zero; a text can never
+  // decode to more than three bytes for every four characters.
+  const size_t text_length = std::strlen(val->value());
+  const int capacity = static_cast<int>(
+      std::min<size_t>(text_length / 4 * 3 + 3, static_cast<size_t>(kDecodeBufferSize - 1)));
+  std::vector<char> decoded(static_cast<size_t>(capacity) + 1, '\0');
+  int n = Base64Decode(decoded.data(), capacity, val->value(), key);
   if (n == kBase64TooLong) {
     g_last_error = "configuration fault: the decoded document is larger than 1 MiB";
     return false;

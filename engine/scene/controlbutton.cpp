@@ -118,20 +118,35 @@ void ControlButton::set_title_label_for_state(Node* label, ControlState state) {
   }
   Node*& slot = looks_[Index(state)].label;
   if (slot == label) return;
-  if (slot) {
-    bool shared = false;
-    for (const Look& look : looks_) shared = shared || (&look.label != &slot && look.label == slot);
-    if (!shared) RemoveChild(slot, true);
-    slot->Release();
-  }
-  slot = label;
+  ReplacePart(&slot, label, 1);
   if (label) {
-    label->Retain();
     label->set_anchor_point(Point(0.5f, 0.5f));
     label->set_opacity(opacity());
-    if (label->parent() != this) AddChild(label, 1);
   }
   NeedsLayout();
+}
+
+int ControlButton::Uses(const Node* part) const {
+  int uses = 0;
+  for (const Look& look : looks_) {
+    uses += (look.label == part) + (look.background == part);
+  }
+  return uses;
+}
+
+template <class T>
+void ControlButton::ReplacePart(T** slot, T* part, int z_order) {
+  T* old = *slot;
+  *slot = part;
+  if (part) {
+    part->Retain();
+    if (part->parent() != this) AddChild(part, z_order);
+  }
+  if (old) {
+    // A part several states share stays until the last of them lets it go.
+    if (Uses(old) == 0) RemoveChild(old, true);
+    old->Release();
+  }
 }
 
 void ControlButton::set_title_ttf_for_state(const std::string& font_name, ControlState state) {
@@ -156,21 +171,11 @@ Sprite* ControlButton::background_for_state(ControlState state) const {
 void ControlButton::set_background_for_state(Sprite* background, ControlState state) {
   Sprite*& slot = looks_[Index(state)].background;
   if (slot == background) return;
-  if (slot) {
-    bool shared = false;
-    for (const Look& look : looks_) {
-      shared = shared || (&look.background != &slot && look.background == slot);
-    }
-    if (!shared) RemoveChild(slot, true);
-    slot->Release();
-  }
-  slot = background;
+  ReplacePart(&slot, background, 0);
   if (background) {
-    background->Retain();
     background->set_anchor_point(Point(0.5f, 0.5f));
     background->set_opacity(opacity());
     background->set_color(color());
-    if (background->parent() != this) AddChild(background, 0);
   }
   NeedsLayout();
 }
@@ -219,12 +224,6 @@ void ControlButton::NeedsLayout() {
 
 void ControlButton::AddTarget(ControlEvent event, Callback callback) {
   if (callback) targets_.emplace_back(event, std::move(callback));
-}
-
-void ControlButton::RemoveTargets(ControlEvent event) {
-  targets_.erase(std::remove_if(targets_.begin(), targets_.end(),
-                                [event](const auto& target) { return target.first == event; }),
-                 targets_.end());
 }
 
 void ControlButton::SendEvent(ControlEvent event) {

@@ -70,7 +70,6 @@ class ControlButton : public Layer {
   Sprite* current_background() const { return background_for_state(state()); }
 
   void AddTarget(ControlEvent event, Callback callback);
-  void RemoveTargets(ControlEvent event);
 
   bool TouchBegan(Touch* touch) override;
   void TouchMoved(Touch* touch) override;
@@ -93,6 +92,12 @@ class ControlButton : public Layer {
     Sprite* background = nullptr;
   };
   static int Index(ControlState state) { return static_cast<int>(state); }
+  // How many state slots hold the part (a title label or a background).
+  int Uses(const Node* part) const;
+  // Puts a part in a state's slot, adding it as a child unless it is one already, and takes
+  // the old one out once no slot holds it.
+  template <class T>
+  void ReplacePart(T** slot, T* part, int z_order);
   bool IsTouchInside(const Touch* touch) const;
   void SendEvent(ControlEvent event);
   void NeedsLayout();

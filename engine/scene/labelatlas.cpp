@@ -6,6 +6,7 @@
 #include "engine/resource/spriteframecache.h"
 #include "engine/resource/texture.h"
 #include "engine/resource/texturecache.h"
+#include "engine/scene/texturedquad.h"
 
 namespace engine {
 
@@ -83,13 +84,8 @@ void LabelAtlas::Draw(Renderer* renderer) {
   const float width = static_cast<float>(item_width_);
   const float height = static_cast<float>(item_height_);
   for (const Glyph& glyph : glyphs_) {
-    Quad quad;
-    quad.bottom_left = {world.Apply(Point(glyph.x, 0)), color,
-                        Point(glyph.tex_min.x, glyph.tex_max.y)};
-    quad.bottom_right = {world.Apply(Point(glyph.x + width, 0)), color, glyph.tex_max};
-    quad.top_left = {world.Apply(Point(glyph.x, height)), color, glyph.tex_min};
-    quad.top_right = {world.Apply(Point(glyph.x + width, height)), color,
-                      Point(glyph.tex_max.x, glyph.tex_min.y)};
+    const Quad quad =
+        TexturedQuad(world, Rect(glyph.x, 0, width, height), glyph.tex_min, glyph.tex_max, color);
     renderer->DrawQuad(texture_, quad, blend_func_);
   }
 }

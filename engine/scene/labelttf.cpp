@@ -2,8 +2,8 @@
 
 #include "engine/core/director.h"
 #include "engine/render/renderer.h"
-#include "engine/render/vertex.h"
 #include "engine/resource/texture.h"
+#include "engine/scene/texturedquad.h"
 
 namespace engine {
 
@@ -104,14 +104,8 @@ void LabelTTF::UpdateTexture(Renderer* renderer) {
 void LabelTTF::Draw(Renderer* renderer) {
   if (renderer != texture_renderer_) UpdateTexture(renderer);
   if (!texture_) return;
-  const Size& size = content_size();
-  const AffineTransform& world = world_transform();
-  const Color4B color(this->color(), opacity());
-  Quad quad;
-  quad.bottom_left = {world.Apply(Point(0, 0)), color, Point(0, 1)};
-  quad.bottom_right = {world.Apply(Point(size.width, 0)), color, Point(1, 1)};
-  quad.top_left = {world.Apply(Point(0, size.height)), color, Point(0, 0)};
-  quad.top_right = {world.Apply(Point(size.width, size.height)), color, Point(1, 0)};
+  const Quad quad = TexturedQuad(world_transform(), Rect(Point(), content_size()), Point(0, 0),
+                                 Point(1, 1), Color4B(color(), opacity()));
   renderer->DrawQuad(texture_, quad, blend_func_);
 }
 

@@ -104,7 +104,7 @@ bool Menu::TouchBegan(Touch* touch) {
 
 void Menu::TouchMoved(Touch* touch) {
   if (!pressed_item_) return;
-  const bool on_item = pressed_item_->enabled() &&
+  const bool on_item = pressed_item_->enabled() && !ScrollView::IsDraggedByEnclosingView(this) &&
                        pressed_item_->ContainsWorldPoint(touch->location()) &&
                        ScrollView::IsShownAt(pressed_item_, touch->location());
   if (on_item == pressed_item_->is_selected()) return;
@@ -118,7 +118,8 @@ void Menu::TouchMoved(Touch* touch) {
 void Menu::TouchEnded(Touch* touch) {
   if (!pressed_item_) return;
   RefPtr<MenuItem> item(pressed_item_);
-  const bool on_item = item->ContainsWorldPoint(touch->location()) &&
+  const bool on_item = !ScrollView::IsDraggedByEnclosingView(this) &&
+                       item->ContainsWorldPoint(touch->location()) &&
                        ScrollView::IsShownAt(item.get(), touch->location());
   LetGo();
   if (on_item && enabled_) item->Activate();
@@ -126,6 +127,13 @@ void Menu::TouchEnded(Touch* touch) {
 
 void Menu::TouchCancelled(Touch* /*touch*/) {
   LetGo();
+}
+
+void Menu::OnEnter() {
+  for (const Node* n = parent(); n; n = n->parent()) {
+    if (dynamic_cast<const ScrollView*>(n)) set_swallows_touches(false);
+  }
+  Layer::OnEnter();
 }
 
 void Menu::OnExit() {

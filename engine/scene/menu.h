@@ -12,6 +12,8 @@ class MenuItem;
 // A touch that begins on an enabled, visible item claims it and shows the item pressed; the item
 // is shown pressed while the touch stays on it and fires when the touch ends on it. A touch that
 // begins elsewhere is not claimed. The priority may change while the menu is on the stage.
+// A menu inside a scroll view lets the view have its touches too, so a drag that begins on an
+// item scrolls the view and the item does not fire.
 //
 // A menu is window-sized and placed at (0, 0), so its items' positions are window points. Its
 // opacity and colour pass on to its items.
@@ -41,6 +43,7 @@ class Menu : public Layer {
   void TouchMoved(Touch* touch) override;
   void TouchEnded(Touch* touch) override;
   void TouchCancelled(Touch* touch) override;
+  void OnEnter() override;
   void OnExit() override;
 
   void set_opacity(uint8_t opacity) override;

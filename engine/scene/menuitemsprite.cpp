@@ -28,8 +28,10 @@ bool MenuItemSprite::InitWithImages(Node* normal, Node* selected, Node* disabled
 
 void MenuItemSprite::ReplaceImage(Node** slot, Node* image) {
   if (*slot == image) return;
-  if (*slot) RemoveChild(*slot, true);
+  Node* old = *slot;
   *slot = image;
+  // A picture two states share stays until neither shows it.
+  if (old && old != normal_ && old != selected_ && old != disabled_) RemoveChild(old, true);
   if (image) {
     image->set_anchor_point(Point(0, 0));
     image->set_position(Point(0, 0));

@@ -69,13 +69,6 @@ void ParticleSystem::StopSystem() {
   emit_counter_ = 0;
 }
 
-void ParticleSystem::ResetSystem() {
-  active_ = true;
-  elapsed_ = 0;
-  emit_counter_ = 0;
-  particles_.clear();
-}
-
 void ParticleSystem::Emit() {
   Particle p;
   const ParticleConfig& c = config_;

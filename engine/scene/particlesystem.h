@@ -47,8 +47,6 @@ class ParticleSystem : public Node {
   int particle_count() const { return static_cast<int>(particles_.size()); }
   // Stops emitting; living particles live on.
   void StopSystem();
-  // Kills every particle and emits again from the start.
-  void ResetSystem();
 
   void Update(float dt) override;
   void Draw(Renderer* renderer) override;

@@ -14,12 +14,11 @@ class ScrollViewDelegate;
 // clipped to the view when clipping_to_bounds() is on.
 //
 // Touches: the scroll view claims touches that begin inside its view but never swallows them,
-// so control buttons in the content (which come after it) get them too. Once a touch has
-// travelled kDragDistance points it drags: the content follows it along the scroll direction,
-// and the buttons no longer fire for that touch (IsDraggedByEnclosingView). Released, the
-// content glides to a stop and, when it lies beyond its bounds, moves back inside them. Offsets
-// set in code are kept as given, even beyond the bounds. A menu in the content takes its touches
-// before the view does (priority -128), so a drag that begins on a menu item does not scroll.
+// so the buttons and menus in the content get them too (a menu inside a scroll view does not
+// swallow). Once a touch has travelled kDragDistance points it drags: the content follows it
+// along the scroll direction, and the buttons and menu items no longer fire for that touch
+// (IsDraggedByEnclosingView). Released, the content glides to a stop and, when it lies beyond
+// its bounds, moves back inside them. Offsets set in code are kept as given, even beyond them.
 //
 // Children added to the scroll view go into the container. The delegate (not retained) hears
 // every change of the offset and of the zoom.
@@ -72,9 +71,9 @@ class ScrollView : public Layer {
   // Whether a touch at a world point may reach a node: the node and all its ancestors are
   // visible and the point lies inside every enclosing clipping scroll view.
   static bool IsShownAt(const Node* node, const Point& world_point);
-  // Whether an enclosing scroll view is dragging the current touch. Handlers that take touches
-  // after the scroll views (priority above kDefaultTouchPriority) ask it before they act; a
-  // handler before them that swallows a touch keeps it from the views, so they never drag it.
+  // Whether an enclosing scroll view is dragging the current touch. Valid once the views have had
+  // the touch's beginning: for handlers after them (control buttons) at every step, for menus
+  // (before them, not swallowing inside a view) from the first move on.
   static bool IsDraggedByEnclosingView(const Node* node);
 
   void AddChild(Node* child, int z_order, int tag) override;

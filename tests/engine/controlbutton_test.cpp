@@ -113,6 +113,17 @@ TEST_F(ControlButtonTest, SizeFollowsThePreferredSizeAndTheBackgroundStretches) 
   EXPECT_EQ(events_.size(), 2u);
 }
 
+TEST_F(ControlButtonTest, APictureSharedByStatesStaysUntilTheLastLetsItGo) {
+  Sprite* shared = Sprite::CreateWithSpriteFrameName("h.png");
+  button_->set_background_for_state(shared, ControlState::kNormal);
+  button_->set_background_for_state(shared, ControlState::kDisabled);
+  button_->set_background_frame_for_state("n.png", ControlState::kNormal);
+  EXPECT_EQ(shared->parent(), button_);
+  button_->set_background_frame_for_state("n.png", ControlState::kDisabled);
+  EXPECT_EQ(shared->parent(), nullptr);
+  EXPECT_EQ(button_->children_count(), 4u) << "title, highlighted and two normal pictures";
+}
+
 TEST_F(ControlButtonTest, AnyTextLabelCanBeTheTitle) {
   LabelAtlas* digits = LabelAtlas::create("", "digits.png", 10, 20, '0');
   button_->set_title_label_for_state(digits, ControlState::kNormal);

@@ -178,6 +178,7 @@ TEST_F(LayoutReaderTest, SelectorsBindToTheirOwnersAndUnknownNamesToNothing) {
 }
 
 TEST_F(LayoutReaderTest, EveryNodeIsFreedWhenTheScreenIsReplaced) {
+  if (Ref::LiveCount() < 0) GTEST_SKIP() << "object counting is off in this build";
   harness_.Step();
   const long before = Ref::LiveCount();
   Scene* scene = Scene::create();

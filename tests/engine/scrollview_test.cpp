@@ -88,7 +88,8 @@ TEST_F(ScrollViewTest, TapsReachTheButtonsAndDragsScroll) {
       {"tap on the button after a drag", {150, 150}, {150, 150}, 0, "button;", 0},
       {"drag from the button again", {160, 150}, {110, 150}, 5, "", -50},
       {"tap on the menu item after a drag", {220, 150}, {220, 150}, 0, "item;", 0},
-      {"the menu keeps a drag from its item", {230, 150}, {180, 150}, 5, "", 0},
+      {"drag from the menu item", {230, 150}, {180, 150}, 5, "", -50},
+      {"tap on the menu item after dragging from it", {220, 150}, {220, 150}, 0, "item;", 0},
       {"vertical drag moves nothing", {150, 150}, {150, 190}, 4, "", 0},
       {"tap where the hidden button lies, outside the view", {450, 150}, {450, 150}, 0, "", 0},
   };

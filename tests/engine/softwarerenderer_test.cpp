@@ -68,6 +68,23 @@ TEST_F(SoftwareRendererTest, NestedClipsIntersectAndAnEmptyClipDrawsNothing) {
   }
 }
 
+TEST(SoftwareRendererScalingTest, AFrameOfAnotherShapeIsScaledAndLetterboxed) {
+  // The same SDL logical size a resized window uses: a 100x100 frame on a 300x150 surface is
+  // drawn 150x150 in the middle, with empty bars left and right.
+  std::unique_ptr<SoftwareRenderer> renderer = SoftwareRenderer::Create(300, 150);
+  ASSERT_NE(renderer, nullptr);
+  const Color4B red(255, 0, 0, 255);
+  renderer->BeginFrame(Size(100, 100));
+  renderer->DrawQuad(nullptr, MakeQuad(0, 0, 100, 100, red), kBlendNormal);
+  renderer->DrawQuad(nullptr, MakeQuad(0, 0, 50, 50, Color4B(0, 0, 255, 255)), kBlendNormal);
+  renderer->EndFrame();
+  EXPECT_EQ(renderer->PixelAt(70, 5), Color4B(0, 0, 0, 0));
+  EXPECT_EQ(renderer->PixelAt(80, 5), red);
+  EXPECT_EQ(renderer->PixelAt(219, 70), red);
+  EXPECT_EQ(renderer->PixelAt(80, 140), Color4B(0, 0, 255, 255));  // the frame's lower-left
+  EXPECT_EQ(renderer->PixelAt(230, 70), Color4B(0, 0, 0, 0));
+}
+
 TEST_F(SoftwareRendererTest, PngKeepsColoursAndTransparency) {
   const std::string dir = std::string(COVEN_TEST_OUTPUT_DIR) + "/render";
   std::filesystem::create_directories(dir);

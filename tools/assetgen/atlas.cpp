@@ -16,11 +16,20 @@ std::string XmlEscape(const std::string& s) {
   std::string out;
   for (char c : s) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -92,8 +101,8 @@ bool Atlas::Write(const std::string& root, const std::string& list,
   cairo_surface_destroy(sheet);
   if (!ok) return false;
   std::ofstream out(root + "/" + list);
-  out << "<framelist texture=\"" << XmlEscape(texture) << "\" width=\"" << width_
-      << "\" height=\"" << height_ << "\">\n";
+  out << "<framelist texture=\"" << XmlEscape(texture) << "\" width=\"" << width_ << "\" height=\""
+      << height_ << "\">\n";
   for (const auto& f : frames_)
     out << "  <frame name=\"" << XmlEscape(f.name) << "\" x=\"" << f.x << "\" y=\"" << f.y
         << "\" w=\"" << f.w << "\" h=\"" << f.h << "\"/>\n";

@@ -28,7 +28,9 @@ const Rgba kInk{0.12, 0.06, 0.22, 1};
 
 std::string Rgba::Hex() const {
   char buf[16];
-  auto c = [](double v) { return static_cast<int>(std::lround(std::fmin(1, std::fmax(0, v)) * 255)); };
+  auto c = [](double v) {
+    return static_cast<int>(std::lround(std::fmin(1, std::fmax(0, v)) * 255));
+  };
   std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c(r), c(g), c(b));
   return buf;
 }
@@ -73,7 +75,9 @@ void Canvas::Star(int points, double cx, double cy, double outer, double inner, 
   cairo_close_path(cr_);
 }
 
-void Canvas::Source(const Rgba& c) { cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a); }
+void Canvas::Source(const Rgba& c) {
+  cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a);
+}
 
 void Canvas::FillVertical(const Rgba& top, const Rgba& bottom, double y0, double y1, bool keep) {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
@@ -108,11 +112,20 @@ void Canvas::Glow(double cx, double cy, double r, const Rgba& c) {
   FillRadial(c, c.With(0), cx, cy, r);
 }
 
+void Canvas::GlowEllipse(double cx, double cy, double rx, double ry, const Rgba& c) {
+  if (rx <= 0 || ry <= 0) return;
+  cairo_save(cr_);
+  cairo_translate(cr_, cx, cy);
+  cairo_scale(cr_, 1, ry / rx);
+  Glow(0, 0, rx, c);
+  cairo_restore(cr_);
+}
+
 bool Canvas::Svg(const std::string& svg, double x, double y, double w, double h) {
   if (svg.empty() || w <= 0 || h <= 0) return false;
   GError* err = nullptr;
-  RsvgHandle* handle = rsvg_handle_new_from_data(
-      reinterpret_cast<const guint8*>(svg.data()), svg.size(), &err);
+  RsvgHandle* handle =
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &err);
   if (!handle) {
     if (err) g_error_free(err);
     return false;

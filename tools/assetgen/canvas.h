@@ -49,14 +49,16 @@ class Canvas {
   void Stroke(const Rgba& c, double width, bool keep = false);
   // A soft round glow of colour `c` and radius `r`.
   void Glow(double cx, double cy, double r, const Rgba& c);
+  // The same glow stretched to an ellipse, to fill a wide picture without clipped edges.
+  void GlowEllipse(double cx, double cy, double rx, double ry, const Rgba& c);
   // Draws an SVG document fitted into the box (keeping its aspect); false when it cannot.
   bool Svg(const std::string& svg, double x, double y, double w, double h);
   // An icon of the npm sets ("noto:bat"); false when missing, so the caller draws a fallback.
   bool Icon(const std::string& ref, double x, double y, double w, double h,
             const std::string& color = "#ffffff");
   // Text centred on (cx, cy) with an outline; `max_width` shrinks the size to fit.
-  void Text(const std::string& text, Font font, double size, double cx, double cy,
-            const Rgba& fill, const Rgba& outline, double outline_width, double max_width = 0);
+  void Text(const std::string& text, Font font, double size, double cx, double cy, const Rgba& fill,
+            const Rgba& outline, double outline_width, double max_width = 0);
   double TextWidth(const std::string& text, Font font, double size);
   // Left-aligned multi-line text ('\n' separated) starting at (x, y) for the first baseline.
   void Paragraph(const std::string& text, Font font, double size, double x, double y,

@@ -17,19 +17,36 @@ struct WitchLook {
 };
 
 const WitchLook kWitches[5] = {
-    {"#bfe8ff", "#3f8cff", "#2a5fc8", "game-icons:snowflake-2",
+    {"#bfe8ff",
+     "#3f8cff",
+     "#2a5fc8",
+     "game-icons:snowflake-2",
      {"game-icons:frozen-arrow", "game-icons:broken-shield", "game-icons:arrow-cluster"}},
-    {"#ffcf5a", "#ff5ca8", "#b02a7a", "game-icons:muscle-up",
+    {"#ffcf5a",
+     "#ff5ca8",
+     "#b02a7a",
+     "game-icons:muscle-up",
      {"game-icons:heart-plus", "game-icons:muscle-up", "game-icons:heart-bottle"}},
-    {"#7be08a", "#2fae7a", "#1f6a4a", "game-icons:death-skull",
+    {"#7be08a",
+     "#2fae7a",
+     "#1f6a4a",
+     "game-icons:death-skull",
      {"game-icons:death-skull", "game-icons:skull-bolt", "game-icons:poison-cloud"}},
-    {"#ff5a3a", "#ff9a1f", "#b0301f", "game-icons:fireball",
+    {"#ff5a3a",
+     "#ff9a1f",
+     "#b0301f",
+     "game-icons:fireball",
      {"game-icons:fireball", "game-icons:fire", "game-icons:meteor-impact"}},
-    {"#5a2a8a", "#8a3ad6", "#2a1245", "game-icons:bat",
+    {"#5a2a8a",
+     "#8a3ad6",
+     "#2a1245",
+     "game-icons:bat",
      {"game-icons:bat", "game-icons:bleeding-heart", "game-icons:magic-swirl"}},
 };
 
-int WitchOf(const Item& item) { return static_cast<int>(item.Number("n0", 0)) % 5; }
+int WitchOf(const Item& item) {
+  return static_cast<int>(item.Number("n0", 0)) % 5;
+}
 
 void Ellipse(Canvas& c, double cx, double cy, double rx, double ry) {
   cairo_save(c.cr());
@@ -42,11 +59,12 @@ void Ellipse(Canvas& c, double cx, double cy, double rx, double ry) {
 // A witch drawn in a 240 by 300 box; the caller scales the context for other sizes.
 void DrawWitch(Canvas& c, int n, bool laugh, bool glow) {
   const WitchLook& look = kWitches[n];
-  const Rgba hair = Rgba::Parse(look.hair), robe = Rgba::Parse(look.robe), hat = Rgba::Parse(look.hat);
+  const Rgba hair = Rgba::Parse(look.hair), robe = Rgba::Parse(look.robe),
+             hat = Rgba::Parse(look.hat);
   const Rgba skin = Rgba::Parse("#ffe0c8"), ink = palette::kInk;
   cairo_t* cr = c.cr();
   if (glow) c.Glow(120, 170, 130, palette::kGoldLight.With(0.8));
-  // Hair behind: each witch her own style (long, ponytail, braids, wild, flowing).
+  // Hair behind: each witch her own style (long, bob, braids, wild, flowing).
   switch (n) {
     case 1:
       cairo_move_to(cr, 64, 130);
@@ -54,7 +72,6 @@ void DrawWitch(Canvas& c, int n, bool laugh, bool glow) {
       cairo_line_to(cr, 162, 212);
       cairo_curve_to(cr, 180, 205, 188, 170, 176, 130);
       cairo_close_path(cr);
-      Ellipse(c, 196, 176, 20, 44);
       break;
     case 2:
       cairo_move_to(cr, 64, 130);
@@ -70,7 +87,8 @@ void DrawWitch(Canvas& c, int n, bool laugh, bool glow) {
       for (int k = 0; k <= 8; ++k) {
         double a = M_PI * (1.05 - k / 8.0 * 1.1);
         double r = k % 2 ? 70 : 96;
-        cairo_line_to(cr, 120 + r * std::cos(a), 150 + r * 0.9 * std::sin(M_PI - a) * 0.2 + (k % 2 ? 60 : 100));
+        cairo_line_to(cr, 120 + r * std::cos(a),
+                      150 + r * 0.9 * std::sin(M_PI - a) * 0.2 + (k % 2 ? 60 : 100));
       }
       cairo_line_to(cr, 180, 128);
       cairo_close_path(cr);
@@ -186,8 +204,8 @@ void WitchIcon(Canvas& c, const Item& item) {
   const double w = c.width();
   const int n = WitchOf(item);
   cairo_arc(c.cr(), w / 2, w / 2, w / 2 - 3, 0, 2 * M_PI);
-  c.FillRadial(Rgba::Parse(kWitches[n].robe).Lighter(0.4), Rgba::Parse(kWitches[n].robe).Darker(0.4),
-               w / 2, w / 2, w / 2, true);
+  c.FillRadial(Rgba::Parse(kWitches[n].robe).Lighter(0.4),
+               Rgba::Parse(kWitches[n].robe).Darker(0.4), w / 2, w / 2, w / 2, true);
   cairo_save(c.cr());
   cairo_clip(c.cr());
   const double s = w / 200.0;
@@ -213,7 +231,8 @@ void SkillIcon(Canvas& c, const Item& item) {
   DrawGem(c, 3, 3, w - 6, w - 6, w * 0.25, base, rim);
   const double s = w * 0.62;
   const std::string face = grey ? "#d8d4e0" : "#ffffff";
-  if (!c.Icon(kWitches[n].skills[k], (w - s) / 2 + 1.5, (w - s) / 2 + 2.5, s, s, base.Darker(0.6).Hex()) ||
+  if (!c.Icon(kWitches[n].skills[k], (w - s) / 2 + 1.5, (w - s) / 2 + 2.5, s, s,
+              base.Darker(0.6).Hex()) ||
       !c.Icon(kWitches[n].skills[k], (w - s) / 2, (w - s) / 2, s, s, face)) {
     c.Text(std::to_string(k + 1), Font::kTitle, w * 0.5, w / 2, w / 2, Rgba::Parse(face),
            palette::kInk, 3);
@@ -229,13 +248,20 @@ struct MonsterLook {
 };
 
 const MonsterLook kMonsters[14] = {
-    {"noto:fairy", "", "#7be08a", false},       {"noto:ant", "", "#c8925a", false},
-    {"noto:goblin", "", "#ffb03a", false},      {"game-icons:praying-mantis", "#5ad36a", "#2f8a4a", false},
-    {"noto:spider", "", "#9b6bd6", false},      {"noto:fox", "", "#ff9a3c", false},
-    {"noto:eagle", "", "#ff5a3a", true},        {"noto:moai", "", "#a8a0b8", false},
-    {"noto:boar", "", "#ff7a2a", true},         {"noto:zombie", "", "#6fbf5a", false},
-    {"noto:ogre", "", "#d6336c", false},        {"noto:dragon", "", "#8a3ad6", false},
-    {"game-icons:centaur", "#ffb03a", "#ff5a1f", true}, {"noto:woman-zombie", "", "#4a7a3a", false, "game-icons:battle-axe"},
+    {"noto:fairy", "", "#7be08a", false},
+    {"noto:ant", "", "#c8925a", false},
+    {"noto:goblin", "", "#ffb03a", false},
+    {"game-icons:praying-mantis", "#5ad36a", "#2f8a4a", false},
+    {"noto:spider", "", "#9b6bd6", false},
+    {"noto:fox", "", "#ff9a3c", false},
+    {"noto:eagle", "", "#ff5a3a", true},
+    {"noto:moai", "", "#a8a0b8", false},
+    {"noto:boar", "", "#ff7a2a", true},
+    {"noto:zombie", "", "#6fbf5a", false},
+    {"noto:ogre", "", "#d6336c", false},
+    {"noto:dragon", "", "#8a3ad6", false},
+    {"game-icons:centaur", "#ffb03a", "#ff5a1f", true},
+    {"noto:woman-zombie", "", "#4a7a3a", false, "game-icons:battle-axe"},
 };
 
 void Monster(Canvas& c, const Item& item) {
@@ -272,7 +298,8 @@ void Monster(Canvas& c, const Item& item) {
     Ellipse(c, w / 2, h * 0.5, w * 0.3, h * 0.32);
     c.Source(bg.Darker(0.3));
     cairo_fill(c.cr());
-    c.Text(std::to_string(n + 1), Font::kTitle, h * 0.3, w / 2, h / 2, palette::kWhite, palette::kInk, 4);
+    c.Text(std::to_string(n + 1), Font::kTitle, h * 0.3, w / 2, h / 2, palette::kWhite,
+           palette::kInk, 4);
   }
 }
 
@@ -285,7 +312,8 @@ void PassiveIcon(Canvas& c, const Item& item) {
   DrawGem(c, 2, 2, w - 4, w - 4, w * 0.3, Rgba::Parse(kColors[i]), palette::kGold);
   const double s = w * 0.62;
   if (!c.Icon(kIcons[i], (w - s) / 2, (w - s) / 2, s, s))
-    c.Text(std::to_string(i + 1), Font::kTitle, w * 0.5, w / 2, w / 2, palette::kWhite, palette::kInk, 3);
+    c.Text(std::to_string(i + 1), Font::kTitle, w * 0.5, w / 2, w / 2, palette::kWhite,
+           palette::kInk, 3);
 }
 
 }  // namespace

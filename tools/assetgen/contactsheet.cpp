@@ -60,8 +60,8 @@ bool WriteSheet(const std::string& path, const std::string& title, const std::ve
     cairo_restore(cr);
     std::string label = t.label;
     if (label.size() > 28) label = "..." + label.substr(label.size() - 25);
-    c.Text(label, Font::kNumber, 13, cx + kCell / 2.0, cy + kCell + 9, palette::kWhite, palette::kInk, 0,
-           kCell - 6);
+    c.Text(label, Font::kNumber, 13, cx + kCell / 2.0, cy + kCell + 9, palette::kWhite,
+           palette::kInk, 0, kCell - 6);
     c.Text(std::to_string(f.w) + "x" + std::to_string(f.h), Font::kNumber, 11, cx + kCell / 2.0,
            cy + kCell + 22, Rgba::Parse("#a8a0b8"), palette::kInk, 0);
   }
@@ -86,8 +86,8 @@ bool WriteContactSheets(const std::string& manifest_path, const std::string& res
   std::map<std::string, std::vector<Tile>> per_atlas;
   std::vector<Tile> portraits, buttons, large;
   static const std::set<std::string> kPortraits = {"witch", "witchicon", "monster", "skillicon"};
-  static const std::set<std::string> kButtons = {"button", "roundbutton", "hintbutton",
-                                                 "levelbutton", "toggle", "difficulty"};
+  static const std::set<std::string> kButtons = {"button",      "roundbutton", "hintbutton",
+                                                 "levelbutton", "toggle",      "difficulty"};
   bool ok = true;
   for (const Item& item : manifest.items()) {
     if (item.kind == Kind::kImage && item.width * item.height >= 120000) {

@@ -9,7 +9,9 @@ namespace assetgen {
 
 namespace {
 
-double Ease(double t) { return 1 - (1 - t) * (1 - t); }
+double Ease(double t) {
+  return 1 - (1 - t) * (1 - t);
+}
 
 // Burst: a flash, an expanding ring, rays and flying sparks that fade out.
 void Burst(Canvas& c, const Item& item) {

@@ -8,7 +8,9 @@ namespace assetgen {
 
 namespace {
 
-double Ease(double t) { return 1 - (1 - t) * (1 - t); }
+double Ease(double t) {
+  return 1 - (1 - t) * (1 - t);
+}
 
 void Crystal(Canvas& c, double cx, double cy, double r, double rot, const Rgba& col) {
   for (int i = 0; i < 6; ++i) {
@@ -19,7 +21,8 @@ void Crystal(Canvas& c, double cx, double cy, double r, double rot, const Rgba& 
     for (int s = -1; s <= 1; s += 2) {
       double mx = cx + r * 0.55 * std::cos(a), my = cy + r * 0.55 * std::sin(a);
       cairo_move_to(c.cr(), mx, my);
-      cairo_line_to(c.cr(), mx + r * 0.3 * std::cos(a + s * 0.8), my + r * 0.3 * std::sin(a + s * 0.8));
+      cairo_line_to(c.cr(), mx + r * 0.3 * std::cos(a + s * 0.8),
+                    my + r * 0.3 * std::sin(a + s * 0.8));
     }
   }
   c.Stroke(col, std::fmax(1.5, r * 0.12));
@@ -40,7 +43,8 @@ void Frost(Canvas& c, const Item& item) {
     Random rnd(std::string("shard"));
     for (int i = 0; i < 10; ++i) {
       double ang = rnd.Range(0, 2 * M_PI), d = std::fmin(w, h) * 0.48 * Ease(s) * rnd.Range(0.6, 1);
-      c.Polygon(3, w / 2 + d * std::cos(ang), h / 2 + d * std::sin(ang), 7 * (1 - s * 0.6), ang + s * 3);
+      c.Polygon(3, w / 2 + d * std::cos(ang), h / 2 + d * std::sin(ang), 7 * (1 - s * 0.6),
+                ang + s * 3);
       c.Source(ice.Lighter(0.5).With(1 - s));
       cairo_fill(c.cr());
     }
@@ -236,7 +240,8 @@ void Lightning(Canvas& c, const Item& item) {
   cairo_move_to(c.cr(), w / 2, 0);
   Random again(item.name);
   again.Next();
-  for (int i = 1; i <= 8; ++i) cairo_line_to(c.cr(), w / 2 + again.Range(-w * 0.35, w * 0.35), h * i / 8.0);
+  for (int i = 1; i <= 8; ++i)
+    cairo_line_to(c.cr(), w / 2 + again.Range(-w * 0.35, w * 0.35), h * i / 8.0);
   c.Stroke(palette::kWhite.With(a), 3);
 }
 
@@ -294,9 +299,11 @@ void BatShape(Canvas& c, double x, double y, double s, double flap, const Rgba& 
   const double up = flap * s * 0.6;
   cairo_move_to(c.cr(), x, y);
   cairo_curve_to(c.cr(), x - s * 0.4, y - up, x - s * 0.8, y - up * 1.2, x - s, y - up * 0.6);
-  cairo_curve_to(c.cr(), x - s * 0.8, y + s * 0.1, x - s * 0.6, y + s * 0.1, x - s * 0.45, y + s * 0.25);
+  cairo_curve_to(c.cr(), x - s * 0.8, y + s * 0.1, x - s * 0.6, y + s * 0.1, x - s * 0.45,
+                 y + s * 0.25);
   cairo_curve_to(c.cr(), x - s * 0.3, y + s * 0.1, x - s * 0.1, y + s * 0.2, x, y + s * 0.3);
-  cairo_curve_to(c.cr(), x + s * 0.1, y + s * 0.2, x + s * 0.3, y + s * 0.1, x + s * 0.45, y + s * 0.25);
+  cairo_curve_to(c.cr(), x + s * 0.1, y + s * 0.2, x + s * 0.3, y + s * 0.1, x + s * 0.45,
+                 y + s * 0.25);
   cairo_curve_to(c.cr(), x + s * 0.6, y + s * 0.1, x + s * 0.8, y + s * 0.1, x + s, y - up * 0.6);
   cairo_curve_to(c.cr(), x + s * 0.8, y - up * 1.2, x + s * 0.4, y - up, x, y);
   c.Source(col);
@@ -331,7 +338,8 @@ void Crow(Canvas& c, const Item& item) {
 void DarkBand(Canvas& c, const Item&) {
   const double w = c.width(), h = c.height();
   c.RoundRect(2, 4, w - 4, h - 8, 8);
-  c.FillVertical(Rgba::Parse("#8a3ad6").With(0.9), Rgba::Parse("#2a0f4a").With(0.9), 4, h - 4, true);
+  c.FillVertical(Rgba::Parse("#8a3ad6").With(0.9), Rgba::Parse("#2a0f4a").With(0.9), 4, h - 4,
+                 true);
   c.Stroke(Rgba::Parse("#e0a8ff"), 2);
   for (int i = 0; i < 8; ++i) {
     c.Star(5, (i + 0.5) * w / 8, h / 2, h * 0.25, h * 0.1, 0);

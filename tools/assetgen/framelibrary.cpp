@@ -47,7 +47,8 @@ const Frame* FrameLibrary::LoadFile(const std::string& name) {
   if (!texture) texture = cairo_image_surface_create_from_png((root_ + "/" + name).c_str());
   if (cairo_surface_status(texture) != CAIRO_STATUS_SUCCESS) return nullptr;
   Frame& f = frames_[name];
-  f = {texture, 0, 0, cairo_image_surface_get_width(texture), cairo_image_surface_get_height(texture)};
+  f = {texture, 0, 0, cairo_image_surface_get_width(texture),
+       cairo_image_surface_get_height(texture)};
   return &f;
 }
 

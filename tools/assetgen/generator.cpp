@@ -47,11 +47,11 @@ bool Exists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
-std::string StampPath(const std::string& out, const std::string& path) {
+std::string StampPath(const std::string& dir, const std::string& path) {
   std::string key = path;
   for (char& c : key)
     if (c == '/' || c == ' ') c = '_';
-  return out + "/.stamps/" + key;
+  return dir + "/" + key;
 }
 
 }  // namespace
@@ -105,11 +105,16 @@ bool Generator::Make(const Output& output, int* stand_ins) {
       cairo_surface_destroy(s);
       return ok;
     }
-    case Kind::kSound: return WriteSound(first, path);
-    case Kind::kFont: return CopyFile(first.source, path);
-    case Kind::kCharMap: return WriteCharMap(first, path);
-    case Kind::kParticle: return WriteParticle(first, path);
-    case Kind::kLayout: return WriteLayout(first, path);
+    case Kind::kSound:
+      return WriteSound(first, path);
+    case Kind::kFont:
+      return CopyFile(first.source, path);
+    case Kind::kCharMap:
+      return WriteCharMap(first, path);
+    case Kind::kParticle:
+      return WriteParticle(first, path);
+    case Kind::kLayout:
+      return WriteLayout(first, path);
   }
   return false;
 }
@@ -124,7 +129,12 @@ bool Generator::Run() {
   std::string dir = options_.manifest.substr(0, options_.manifest.rfind('/') + 1);
   IconSet::SetRoot(dir.empty() ? "." : dir);
   const std::vector<Output> outputs = Plan(manifest);
-  const std::string self = SelfFingerprint();
+  // Installing or updating the icon sets changes every picture that may use them.
+  std::string self = SelfFingerprint();
+  for (const char* set : {"noto", "game-icons"})
+    self += '|' + FileFingerprint(dir + "node_modules/@iconify-json/" + set + "/icons.json");
+  // The stamps live beside the asset root, so the root holds only what the game reads.
+  const std::string stamps = options_.stamps.empty() ? options_.out + ".stamps" : options_.stamps;
 
   // Text drawing sets up the font machinery once, before the threads share it.
   {
@@ -148,8 +158,11 @@ bool Generator::Run() {
         if (item->kind == Kind::kFont) inputs += '|' + FileFingerprint(item->source);
       }
       const std::string hash = std::to_string(Fnv(inputs));
-      const std::string stamp = StampPath(options_.out, o.path);
-      if (!options_.force && Exists(options_.out + "/" + o.path)) {
+      const std::string stamp = StampPath(stamps, o.path);
+      bool present = Exists(options_.out + "/" + o.path);
+      if (o.items.front()->kind == Kind::kFrame)
+        present = present && Exists(options_.out + "/" + Manifest::TextureOf(o.path));
+      if (!options_.force && present) {
         std::ifstream in(stamp);
         std::string old;
         std::getline(in, old);
@@ -182,10 +195,11 @@ bool Generator::Run() {
     std::fprintf(stderr, "assetgen: icon %s not found, drew a fallback\n", u.first.c_str());
   }
   double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("assetgen: %zu items in %zu outputs: %d made, %d unchanged, %d failed, "
-              "%d stand-in pictures, %d missing icons, %.1f s on %d threads\n",
-              manifest.items().size(), outputs.size(), made.load(), skipped.load(),
-              failed.load(), stand_ins.load(), missing_icons, secs, options_.threads);
+  std::printf(
+      "assetgen: %zu items in %zu outputs: %d made, %d unchanged, %d failed, "
+      "%d stand-in pictures, %d missing icons, %.1f s on %d threads\n",
+      manifest.items().size(), outputs.size(), made.load(), skipped.load(), failed.load(),
+      stand_ins.load(), missing_icons, secs, options_.threads);
   return failed == 0;
 }
 

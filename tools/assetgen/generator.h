@@ -18,8 +18,9 @@ class Generator {
   struct Options {
     std::string manifest;  // assets/manifest.txt
     std::string out;       // Resources/
+    std::string stamps;    // where the input hash of every output is kept; default <out>.stamps
     int threads = 2;
-    bool force = false;    // redraw everything
+    bool force = false;  // redraw everything
   };
   struct Output {
     std::string path;  // the file written (a frame list for an atlas)

@@ -21,10 +21,18 @@ std::string ReadString(const std::string& s, size_t& pos) {
     if (c == '\\' && pos < s.size()) {
       char e = s[pos++];
       switch (e) {
-        case 'n': out += '\n'; break;
-        case 't': out += '\t'; break;
-        case 'u': pos += 4; out += '?'; break;
-        default: out += e;
+        case 'n':
+          out += '\n';
+          break;
+        case 't':
+          out += '\t';
+          break;
+        case 'u':
+          pos += 4;
+          out += '?';
+          break;
+        default:
+          out += e;
       }
     } else {
       out += c;
@@ -69,12 +77,10 @@ void SkipValue(const std::string& s, size_t& pos) {
 size_t FindKey(const std::string& s, size_t obj, const std::string& key) {
   size_t pos = obj + 1;
   while (pos < s.size()) {
-    while (pos < s.size() && (isspace(static_cast<unsigned char>(s[pos])) || s[pos] == ','))
-      ++pos;
+    while (pos < s.size() && (isspace(static_cast<unsigned char>(s[pos])) || s[pos] == ',')) ++pos;
     if (pos >= s.size() || s[pos] != '"') return std::string::npos;
     std::string k = ReadString(s, pos);
-    while (pos < s.size() && (isspace(static_cast<unsigned char>(s[pos])) || s[pos] == ':'))
-      ++pos;
+    while (pos < s.size() && (isspace(static_cast<unsigned char>(s[pos])) || s[pos] == ':')) ++pos;
     if (k == key) return pos;
     SkipValue(s, pos);
   }

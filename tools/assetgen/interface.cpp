@@ -8,7 +8,9 @@ namespace assetgen {
 
 namespace {
 
-bool Pressed(const Item& item) { return item.Number("pressed") > 0; }
+bool Pressed(const Item& item) {
+  return item.Number("pressed") > 0;
+}
 
 // Simple vector glyphs for round buttons.
 void Glyph(Canvas& c, const std::string& name, double cx, double cy, double s, const Rgba& col) {
@@ -86,7 +88,8 @@ void Panel(Canvas& c, const Item& item) {
   const std::string tone = item.Param("tone", "violet");
   Rgba top = Rgba::Parse("#4a2f8a"), bottom = Rgba::Parse("#24164a");
   if (tone == "cream") top = Rgba::Parse("#fff6dc"), bottom = Rgba::Parse("#f0d8a8");
-  if (tone == "dark") top = Rgba::Parse("#2a1a52").With(0.92), bottom = Rgba::Parse("#140a2e").With(0.92);
+  if (tone == "dark")
+    top = Rgba::Parse("#2a1a52").With(0.92), bottom = Rgba::Parse("#140a2e").With(0.92);
   if (tone == "row") top = Rgba::Parse("#5a3f9e"), bottom = Rgba::Parse("#3b2670");
   const double r = std::fmin(24, std::fmin(w, h) * 0.25);
   c.RoundRect(3, 3, w - 6, h - 6, r);
@@ -124,7 +127,8 @@ void TextPic(Canvas& c, const Item& item) {
   cairo_font_extents_t fe;
   cairo_font_extents(c.cr(), &fe);
   cairo_new_path(c.cr());
-  cairo_move_to(c.cr(), w / 2 - c.TextWidth(text, Font::kTitle, size) / 2, h / 2 + (fe.ascent - fe.descent) / 2);
+  cairo_move_to(c.cr(), w / 2 - c.TextWidth(text, Font::kTitle, size) / 2,
+                h / 2 + (fe.ascent - fe.descent) / 2);
   cairo_text_path(c.cr(), text.c_str());
   c.FillVertical(top, bottom, h * 0.2, h * 0.8);
 }
@@ -133,11 +137,11 @@ void Caption(Canvas& c, const Item& item) {
   const double w = c.width(), h = c.height();
   const bool gold = item.Number("gold") > 0;
   c.RoundRect(3, 3, w - 6, h - 6, (h - 6) / 2);
-  c.FillVertical(gold ? palette::kGoldLight : palette::kCream, gold ? palette::kGold : Rgba::Parse("#f0d8a8"),
-                 0, h, true);
+  c.FillVertical(gold ? palette::kGoldLight : palette::kCream,
+                 gold ? palette::kGold : Rgba::Parse("#f0d8a8"), 0, h, true);
   c.Stroke(palette::kInk, 3);
-  c.Text(item.Param("text"), Font::kTitle, h * 0.36, w / 2, h / 2, palette::kInk, palette::kWhite, 0,
-         w - h * 0.5);
+  c.Text(item.Param("text"), Font::kTitle, h * 0.36, w / 2, h / 2, palette::kInk, palette::kWhite,
+         0, w - h * 0.5);
 }
 
 void Toggle(Canvas& c, const Item& item) {
@@ -338,8 +342,8 @@ void Stamp(Canvas& c, const Item& item) {
   cairo_rotate(c.cr(), -0.18);
   c.RoundRect(-w / 2 + 6, -h / 2 + 10, w - 12, h - 20, 10);
   c.Stroke(Rgba::Parse("#ff3a4a"), 4);
-  c.Text(item.Param("text"), Font::kTitle, h * 0.36, 0, 0, Rgba::Parse("#ff3a4a"),
-         palette::kWhite, 3, w - 24);
+  c.Text(item.Param("text"), Font::kTitle, h * 0.36, 0, 0, Rgba::Parse("#ff3a4a"), palette::kWhite,
+         3, w - 24);
   cairo_restore(c.cr());
 }
 
@@ -365,8 +369,9 @@ void DayPlate(Canvas& c, const Item& item) {
   c.Stroke(palette::kGold, 2.5);
   c.Text("Day " + std::to_string(day), Font::kTitle, h * 0.4, w * 0.36, h / 2, palette::kWhite,
          palette::kInk, 3);
-  for (int i = 0; i < std::min(day, 3); ++i) {
-    c.Polygon(6, w * 0.72 + i * 12, h / 2 - i * 3, h * 0.2, 0);
+  // One more diamond for every day of the streak.
+  for (int i = 0; i < day; ++i) {
+    c.Polygon(6, w * 0.64 + i * 11, h / 2 + (i % 2 ? 5 : -5), h * 0.17, 0);
     c.FillVertical(Rgba::Parse("#c8f8ff"), Rgba::Parse("#1fa8e8"), h * 0.2, h * 0.8, true);
     c.Stroke(Rgba::Parse("#0a5a8a"), 1.2);
   }

@@ -1,10 +1,13 @@
 // assetgen: makes the game's runtime asset root from the manifest and recipes in assets/.
 //
-//   assetgen --manifest assets/manifest.txt --out build/Resources [--jobs N] [--force]
+//   assetgen --manifest assets/manifest.txt --out build/Resources [--stamps DIR] [--jobs N]
+//   [--force]
+// Outputs whose inputs (manifest lines, font files, the generator itself) are unchanged since
+// the last run are kept as they are; --force makes everything again.
 //   assetgen --manifest assets/manifest.txt --out build/Resources --contact-sheet DIR
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -26,6 +29,8 @@ int main(int argc, char** argv) {
       options.manifest = v;
     } else if (const char* v = value("--out")) {
       options.out = v;
+    } else if (const char* v = value("--stamps")) {
+      options.stamps = v;
     } else if (const char* v = value("--jobs")) {
       options.threads = std::max(1, std::atoi(v));
     } else if (const char* v = value("--contact-sheet")) {
@@ -34,7 +39,7 @@ int main(int argc, char** argv) {
       options.force = true;
     } else {
       std::fprintf(stderr,
-                   "usage: assetgen --manifest FILE --out DIR [--jobs N] [--force] "
+                   "usage: assetgen --manifest FILE --out DIR [--stamps DIR] [--jobs N] [--force] "
                    "[--contact-sheet DIR]\n");
       return 2;
     }

@@ -26,8 +26,8 @@ std::string Manifest::TextureOf(const std::string& atlas) {
 namespace {
 
 // Parses "0..4,6" into its numbers.
-bool ParseRange(const std::string& spec, std::vector<int>* out) {
-  std::stringstream ss(spec);
+bool ParseRange(const std::string& range_text, std::vector<int>* out) {
+  std::stringstream ss(range_text);
   std::string part;
   while (std::getline(ss, part, ',')) {
     size_t dots = part.find("..");

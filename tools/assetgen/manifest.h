@@ -2,8 +2,8 @@
 //
 // One entry a line, blank lines and lines starting with '#' ignored. Columns by kind:
 //   frame    NAME          ATLAS  WxH   RECIPE key=value...   a frame of the frame list ATLAS
-//   anim     PREFIX COUNT  ATLAS  WxH   RECIPE key=value...   frames PREFIX0.png .. PREFIX<COUNT-1>.png
-//   image    NAME                 WxH   RECIPE key=value...   a picture file
+//   anim     PREFIX COUNT  ATLAS  WxH   RECIPE key=value...   frames PREFIX0.png ..
+//   PREFIX<COUNT-1>.png image    NAME                 WxH   RECIPE key=value...   a picture file
 //   sound    NAME                 SECS  RECIPE key=value...   an .ogg or .mp3 file
 //   font     NAME                 SOURCE                      a font file copied from SOURCE
 //   charmap  NAME                 WxH   RECIPE key=value...   a character-map font, WxH per glyph
@@ -25,18 +25,18 @@ enum class Kind { kFrame, kImage, kSound, kFont, kCharMap, kParticle, kLayout };
 // One concrete asset after range and animation expansion.
 struct Item {
   Kind kind = Kind::kFrame;
-  std::string name;    // the asset path or frame name the game asks for
-  std::string atlas;   // frame list path for frames ("prop.plist"), empty otherwise
-  int width = 0;       // picture size in pixels (glyph cell for character maps)
+  std::string name;   // the asset path or frame name the game asks for
+  std::string atlas;  // frame list path for frames ("prop.plist"), empty otherwise
+  int width = 0;      // picture size in pixels (glyph cell for character maps)
   int height = 0;
   double seconds = 0;  // sound length
   std::string source;  // font source file
   std::string recipe;
   std::map<std::string, std::string> params;
-  int frame = 0;       // animation frame index and count (0 and 1 for still pictures)
+  int frame = 0;  // animation frame index and count (0 and 1 for still pictures)
   int count = 1;
-  int line = 0;        // manifest line, for messages
-  std::string text;    // the manifest line the item came from
+  int line = 0;      // manifest line, for messages
+  std::string text;  // the manifest line the item came from
 
   std::string Param(const std::string& key, const std::string& fallback = "") const;
   double Number(const std::string& key, double fallback = 0) const;

@@ -13,7 +13,9 @@ namespace {
 constexpr int kWitchIcons = 4;
 constexpr double kIconY = 432;
 
-double IconX(int i) { return 52 + 82 * i; }
+double IconX(int i) {
+  return 52 + 82 * i;
+}
 
 }  // namespace
 

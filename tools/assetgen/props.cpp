@@ -16,12 +16,18 @@ struct PropLook {
 
 PropLook LookOf(int kind) {
   switch (kind) {
-    case 0: return {Rgba::Parse("#6a72ff"), "game-icons:spell-book", 0};
-    case 1: return {Rgba::Parse("#ff4f86"), "game-icons:health-potion", 1};
-    case 2: return {Rgba::Parse("#27c9f5"), "game-icons:cut-diamond", 2};
-    case 3: return {Rgba::Parse("#ff8a2a"), "game-icons:bowie-knife", 3};
-    case 4: return {Rgba::Parse("#3fc46a"), "game-icons:handcuffs", 4};
-    default: return {Rgba::Parse("#ffc22a"), "game-icons:key", 5};
+    case 0:
+      return {Rgba::Parse("#6a72ff"), "game-icons:spell-book", 0};
+    case 1:
+      return {Rgba::Parse("#ff4f86"), "game-icons:health-potion", 1};
+    case 2:
+      return {Rgba::Parse("#27c9f5"), "game-icons:cut-diamond", 2};
+    case 3:
+      return {Rgba::Parse("#ff8a2a"), "game-icons:bowie-knife", 3};
+    case 4:
+      return {Rgba::Parse("#3fc46a"), "game-icons:handcuffs", 4};
+    default:
+      return {Rgba::Parse("#ffc22a"), "game-icons:key", 5};
   }
 }
 
@@ -29,7 +35,9 @@ PropLook LookOf(int kind) {
 void ShapePath(Canvas& c, int shape, double cx, double cy, double rx, double ry) {
   cairo_t* cr = c.cr();
   switch (shape) {
-    case 0: c.RoundRect(cx - rx, cy - ry, 2 * rx, 2 * ry, ry * 0.45); break;
+    case 0:
+      c.RoundRect(cx - rx, cy - ry, 2 * rx, 2 * ry, ry * 0.45);
+      break;
     case 1:
       cairo_save(cr);
       cairo_translate(cr, cx, cy);
@@ -49,7 +57,8 @@ void ShapePath(Canvas& c, int shape, double cx, double cy, double rx, double ry)
       cairo_move_to(cr, cx - rx, cy - ry * 0.75);
       cairo_curve_to(cr, cx - rx * 0.4, cy - ry, cx + rx * 0.4, cy - ry, cx + rx, cy - ry * 0.75);
       cairo_curve_to(cr, cx + rx, cy + ry * 0.2, cx + rx * 0.4, cy + ry * 0.75, cx, cy + ry);
-      cairo_curve_to(cr, cx - rx * 0.4, cy + ry * 0.75, cx - rx, cy + ry * 0.2, cx - rx, cy - ry * 0.75);
+      cairo_curve_to(cr, cx - rx * 0.4, cy + ry * 0.75, cx - rx, cy + ry * 0.2, cx - rx,
+                     cy - ry * 0.75);
       cairo_close_path(cr);
       break;
     case 4: {
@@ -80,13 +89,24 @@ void ShapePath(Canvas& c, int shape, double cx, double cy, double rx, double ry)
 void DrawFallbackGlyph(Canvas& c, int kind, double cx, double cy, double s, const Rgba& col) {
   c.Source(col);
   switch (kind) {
-    case 0: c.RoundRect(cx - s * 0.5, cy - s * 0.6, s, s * 1.2, s * 0.1); break;
-    case 1: cairo_arc(c.cr(), cx, cy + s * 0.15, s * 0.45, 0, 2 * M_PI); break;
-    case 2: c.Polygon(4, cx, cy, s * 0.6, 0); break;
-    case 3: c.Polygon(3, cx, cy, s * 0.6, M_PI); break;
-    case 4: cairo_arc(c.cr(), cx - s * 0.25, cy, s * 0.3, 0, 2 * M_PI);
-            cairo_arc(c.cr(), cx + s * 0.25, cy, s * 0.3, 0, 2 * M_PI); break;
-    default: c.Star(5, cx, cy, s * 0.6, s * 0.28, 0);
+    case 0:
+      c.RoundRect(cx - s * 0.5, cy - s * 0.6, s, s * 1.2, s * 0.1);
+      break;
+    case 1:
+      cairo_arc(c.cr(), cx, cy + s * 0.15, s * 0.45, 0, 2 * M_PI);
+      break;
+    case 2:
+      c.Polygon(4, cx, cy, s * 0.6, 0);
+      break;
+    case 3:
+      c.Polygon(3, cx, cy, s * 0.6, M_PI);
+      break;
+    case 4:
+      cairo_arc(c.cr(), cx - s * 0.25, cy, s * 0.3, 0, 2 * M_PI);
+      cairo_arc(c.cr(), cx + s * 0.25, cy, s * 0.3, 0, 2 * M_PI);
+      break;
+    default:
+      c.Star(5, cx, cy, s * 0.6, s * 0.28, 0);
   }
   cairo_fill(c.cr());
 }

@@ -10,8 +10,8 @@ namespace assetgen {
 
 namespace {
 
-void Sky(Canvas& c, double w, double h, const Rgba& top, const Rgba& bottom, const std::string& seed,
-         int stars) {
+void Sky(Canvas& c, double w, double h, const Rgba& top, const Rgba& bottom,
+         const std::string& seed, int stars) {
   cairo_rectangle(c.cr(), 0, 0, w, h);
   c.FillVertical(top, bottom, 0, h);
   Random rnd(seed);
@@ -42,7 +42,9 @@ void Moon(Canvas& c, double x, double y, double r) {
 void Hills(Canvas& c, double w, double h, double base, double amp, double phase, const Rgba& col) {
   cairo_move_to(c.cr(), 0, h);
   for (int x = 0; x <= w; x += 8)
-    cairo_line_to(c.cr(), x, base - amp * std::sin(x * 0.006 + phase) - amp * 0.4 * std::sin(x * 0.017 + phase * 2));
+    cairo_line_to(
+        c.cr(), x,
+        base - amp * std::sin(x * 0.006 + phase) - amp * 0.4 * std::sin(x * 0.017 + phase * 2));
   cairo_line_to(c.cr(), w, h);
   cairo_close_path(c.cr());
   c.FillVertical(col.Lighter(0.1), col.Darker(0.3), base - amp, h);
@@ -60,7 +62,8 @@ void Castle(Canvas& c, double x, double base, double s, const Rgba& col) {
   }
   cairo_fill(c.cr());
   for (int i = -1; i <= 1; ++i) {
-    cairo_rectangle(c.cr(), x + i * s * 0.45 - s * 0.03, base - s * 0.7 + (i == 0 ? -s * 0.2 : 0), s * 0.06, s * 0.09);
+    cairo_rectangle(c.cr(), x + i * s * 0.45 - s * 0.03, base - s * 0.7 + (i == 0 ? -s * 0.2 : 0),
+                    s * 0.06, s * 0.09);
   }
   c.Source(palette::kGoldLight);
   cairo_fill(c.cr());
@@ -85,7 +88,8 @@ void BattleBg(Canvas& c, const Item& item) {
   Castle(c, w / 2, h * 0.62, 90, Rgba::Parse("#2a1a4a"));
   Hills(c, w, h, h * 0.68, 22, 0.5, Rgba::Parse("#3b2670"));
   Hills(c, w, h, h * 0.8, 16, 2.0, Rgba::Parse("#2a1a52"));
-  for (int i = 0; i < 6; ++i) Tree(c, 30 + i * 150 + (i % 2) * 40, h * 0.82, 60 + (i % 3) * 15, Rgba::Parse("#1f1240"));
+  for (int i = 0; i < 6; ++i)
+    Tree(c, 30 + i * 150 + (i % 2) * 40, h * 0.82, 60 + (i % 3) * 15, Rgba::Parse("#1f1240"));
   cairo_rectangle(c.cr(), 0, 0, w, h);
   c.FillVertical({0, 0, 0, 0}, Rgba::Parse("#0a0518").With(0.5), h * 0.5, h);
 }
@@ -130,8 +134,10 @@ void MenuBack(Canvas& c, const Item& item) {
 void MenuFront(Canvas& c, const Item&) {
   const double w = c.width(), h = c.height();
   Hills(c, w, h, h * 0.82, 26, 3.0, Rgba::Parse("#24164a"));
-  for (int i = 0; i < 5; ++i) Tree(c, 40 + i * 60, h * 0.84, 80 + 20 * (i % 2), Rgba::Parse("#140a2e"));
-  for (int i = 0; i < 4; ++i) Tree(c, 590 + i * 60, h * 0.85, 70 + 25 * (i % 2), Rgba::Parse("#140a2e"));
+  for (int i = 0; i < 5; ++i)
+    Tree(c, 40 + i * 60, h * 0.84, 80 + 20 * (i % 2), Rgba::Parse("#140a2e"));
+  for (int i = 0; i < 4; ++i)
+    Tree(c, 590 + i * 60, h * 0.85, 70 + 25 * (i % 2), Rgba::Parse("#140a2e"));
   for (int i = 0; i < 12; ++i) {
     double x = 60 + i * 62, y = h * 0.72 + 20 * std::sin(i * 1.3);
     c.Glow(x, y, 6, Rgba::Parse("#d8ff8a").With(0.8));
@@ -168,21 +174,19 @@ void MagicFloor(Canvas& c, const Item&) {
 
 void Logo(Canvas& c, const Item&) {
   const double w = c.width(), h = c.height();
-  cairo_save(c.cr());
-  cairo_translate(c.cr(), w / 2, h / 2);
-  cairo_scale(c.cr(), 1, h / w);
-  c.Glow(0, 0, w * 0.5, palette::kLavender.With(0.45));
-  cairo_restore(c.cr());
+  c.GlowEllipse(w / 2, h / 2, w * 0.5, h * 0.5, palette::kLavender.With(0.45));
   const std::string text = "Coven Clash";
   double size = h * 0.5;
   double tw = c.TextWidth(text, Font::kTitle, size);
   if (tw > w - 30) size *= (w - 30) / tw;
   c.Text(text, Font::kTitle, size, w / 2, h * 0.56 + 5, palette::kInk, palette::kInk, size * 0.3);
-  c.Text(text, Font::kTitle, size, w / 2, h * 0.56, palette::kWhite, Rgba::Parse("#4a1f7a"), size * 0.22);
+  c.Text(text, Font::kTitle, size, w / 2, h * 0.56, palette::kWhite, Rgba::Parse("#4a1f7a"),
+         size * 0.22);
   cairo_font_extents_t fe;
   cairo_font_extents(c.cr(), &fe);
   cairo_new_path(c.cr());
-  cairo_move_to(c.cr(), w / 2 - c.TextWidth(text, Font::kTitle, size) / 2, h * 0.56 + (fe.ascent - fe.descent) / 2);
+  cairo_move_to(c.cr(), w / 2 - c.TextWidth(text, Font::kTitle, size) / 2,
+                h * 0.56 + (fe.ascent - fe.descent) / 2);
   cairo_text_path(c.cr(), text.c_str());
   c.FillVertical(palette::kGoldLight.Lighter(0.4), Rgba::Parse("#ff9a1f"), h * 0.3, h * 0.8);
   // A little witch hat tipped on the first letter, and stars.
@@ -244,16 +248,18 @@ void HelpPage(Canvas& c, const Item& item) {
   if (page == 0) {
     for (int i = 0; i < 3; ++i) PropTile(c, 3, 50 + i * 80, 100, 76);
     PropTile(c, 1, 290, 100, 76);
-    c.Paragraph("Swap two neighbouring props to line up\nthree or more of a kind. They vanish,\n"
-                "the props above fall and new ones drop in.",
-                Font::kText, 19, 400, 120, 28, ink);
+    c.Paragraph(
+        "Swap two neighbouring props to line up\nthree or more of a kind. They vanish,\n"
+        "the props above fall and new ones drop in.",
+        Font::kText, 19, 400, 120, 28, ink);
     PropTile(c, 6, 90, 235, 90);
-    c.Paragraph("Long lines make a golden key: tap it to\nstrike back and free your board!\n\n"
-                "Your foe plays its own board.\nEmpty its health bar to win!",
-                Font::kText, 19, 220, 262, 28, ink);
+    c.Paragraph(
+        "Long lines make a golden key: tap it to\nstrike back and free your board!\n\n"
+        "Your foe plays its own board.\nEmpty its health bar to win!",
+        Font::kText, 19, 220, 262, 28, ink);
   } else if (page == 1) {
-    static const char* kWhat[6] = {"Book: fills magic for skills", "Potion: heals you",
-                                   "Diamond: pays for upgrades", "Knife: hurts the foe",
+    static const char* kWhat[6] = {"Book: fills magic for skills",  "Potion: heals you",
+                                   "Diamond: pays for upgrades",    "Knife: hurts the foe",
                                    "Handcuffs: freeze foe's props", "Key: strikes and unlocks"};
     static const int kKinds[6] = {0, 1, 2, 3, 4, 6};
     for (int i = 0; i < 6; ++i) {
@@ -262,10 +268,12 @@ void HelpPage(Canvas& c, const Item& item) {
       c.Paragraph(kWhat[i], Font::kText, 19, x + 84, y + 40, 26, ink);
     }
   } else {
-    c.Paragraph("Fill the three rings of magic with books,\nthen tap the plate to cast your witch's skill.\n\n"
-                "Four combos in a row unleash an Anger Attack!\n\nWin witch levels to call new witches to\n"
-                "your coven, and spend diamonds to upgrade\nthem after every battle.",
-                Font::kText, 19, 300, 110, 30, ink);
+    c.Paragraph(
+        "Fill the three rings of magic with books,\nthen tap the plate to cast your witch's "
+        "skill.\n\n"
+        "Four combos in a row unleash an Anger Attack!\n\nWin witch levels to call new witches to\n"
+        "your coven, and spend diamonds to upgrade\nthem after every battle.",
+        Font::kText, 19, 300, 110, 30, ink);
     Item plate;
     plate.recipe = "skillplate";
     plate.width = plate.height = 130;
@@ -285,11 +293,15 @@ void HelpPage(Canvas& c, const Item& item) {
 void Story(Canvas& c, const Item& item) {
   const double w = c.width(), h = c.height();
   const int n = static_cast<int>(item.Number("n0", 1));
-  static const char* kText[7] = {"Five witches kept\nthe night bright...", "...until the Vampire\nQueen came.",
-                                 "She stole the\nMoon Gem!", "Monsters spread\nover the land.",
-                                 "But little Cirno\nwould not give up.", "Match magic,\nmake friends...",
+  static const char* kText[7] = {"Five witches kept\nthe night bright...",
+                                 "...until the Vampire\nQueen came.",
+                                 "She stole the\nMoon Gem!",
+                                 "Monsters spread\nover the land.",
+                                 "But little Cirno\nwould not give up.",
+                                 "Match magic,\nmake friends...",
                                  "...and bring back\nthe light!"};
-  static const char* kSky[7] = {"#3b2670", "#2a0f3a", "#1a0f3b", "#3a1f2a", "#2a4a8a", "#4a2f8a", "#8a4a9a"};
+  static const char* kSky[7] = {"#3b2670", "#2a0f3a", "#1a0f3b", "#3a1f2a",
+                                "#2a4a8a", "#4a2f8a", "#8a4a9a"};
   c.RoundRect(3, 3, w - 6, h - 6, 14);
   cairo_save(c.cr());
   cairo_clip_preserve(c.cr());
@@ -299,9 +311,12 @@ void Story(Canvas& c, const Item& item) {
   switch (n) {
     case 1:
       Moon(c, w / 2, h * 0.3, 40);
-      for (int i = 0; i < 5; ++i) c.Icon("game-icons:witch-flight", 10 + i * 48, h * 0.48 + (i % 2) * 20, 44, 44, "#ffe27a");
+      for (int i = 0; i < 5; ++i)
+        c.Icon("game-icons:witch-flight", 10 + i * 48, h * 0.48 + (i % 2) * 20, 44, 44, "#ffe27a");
       break;
-    case 2: c.Icon("noto:woman-vampire", ix, iy, is, is); break;
+    case 2:
+      c.Icon("noto:woman-vampire", ix, iy, is, is);
+      break;
     case 3:
       c.Icon("noto:gem-stone", ix + is * 0.2, iy + is * 0.2, is * 0.6, is * 0.6);
       c.Icon("noto:bat", 10, 10, 70, 70);
@@ -349,7 +364,8 @@ void Ending(Canvas& c, const Item& item) {
   c.RoundRect(3, 3, w - 6, h - 6, 20);
   cairo_save(c.cr());
   cairo_clip_preserve(c.cr());
-  Sky(c, w, h, Rgba::Parse(hero ? "#4a2f8a" : "#1a0f3b"), Rgba::Parse(hero ? "#ffb07a" : "#4a2f7a"), item.name, 40);
+  Sky(c, w, h, Rgba::Parse(hero ? "#4a2f8a" : "#1a0f3b"), Rgba::Parse(hero ? "#ffb07a" : "#4a2f7a"),
+      item.name, 40);
   cairo_restore(c.cr());
   if (hero) {
     Moon(c, w * 0.7, 90, 50);
@@ -407,7 +423,8 @@ void MapTile(Canvas& c, const Item& item) {
     cairo_move_to(c.cr(), 0, h);
     for (int x = 0; x <= w; x += 8) {
       double sx = x0 + x;
-      cairo_line_to(c.cr(), x, base - amp * std::sin(sx * 0.004 + ph) - amp * 0.5 * std::sin(sx * 0.011 + ph));
+      cairo_line_to(c.cr(), x,
+                    base - amp * std::sin(sx * 0.004 + ph) - amp * 0.5 * std::sin(sx * 0.011 + ph));
     }
     cairo_line_to(c.cr(), w, h);
     cairo_close_path(c.cr());
@@ -434,12 +451,13 @@ void MapTile(Canvas& c, const Item& item) {
 
 void MapDeco(Canvas& c, const Item& item) {
   const double w = c.width(), h = c.height();
-  static const char* kIcons[8] = {"noto:castle", "noto:mushroom", "noto:evergreen-tree", "noto:crystal-ball",
-                                  "noto:jack-o-lantern", "noto:deciduous-tree", "noto:japanese-castle",
-                                  "noto:milky-way"};
+  static const char* kIcons[8] = {
+      "noto:castle",         "noto:mushroom",       "noto:evergreen-tree",  "noto:crystal-ball",
+      "noto:jack-o-lantern", "noto:deciduous-tree", "noto:japanese-castle", "noto:milky-way"};
   const int k = static_cast<int>(item.Number("n0", 0)) % 8;
-  c.Glow(w / 2, h * 0.85, w * 0.4, palette::kInk.With(0.4));
-  if (!c.Icon(kIcons[k], 8, 8, w - 16, h - 16)) Tree(c, w / 2, h - 8, h * 0.9, Rgba::Parse("#1f3a3a"));
+  c.GlowEllipse(w / 2, h * 0.86, w * 0.4, h * 0.12, palette::kInk.With(0.45));
+  if (!c.Icon(kIcons[k], 8, 8, w - 16, h - 16))
+    Tree(c, w / 2, h - 8, h * 0.9, Rgba::Parse("#1f3a3a"));
 }
 
 void LeadPage(Canvas& c, const Item& item) {
@@ -450,14 +468,17 @@ void LeadPage(Canvas& c, const Item& item) {
   const bool click = item.Param("page") == "click";
   const int n = static_cast<int>(item.Number("n0", 0));
   if (click) {
-    c.Text("Welcome, little witch!", Font::kTitle, 34, w / 2, 60, palette::kGoldLight, palette::kInk, 6);
-    c.Paragraph("Tap the first level on the map\nto start your very first battle.", Font::kText, 22, 60, 130, 34, palette::kCream);
+    c.Text("Welcome, little witch!", Font::kTitle, 28, w / 2, 44, palette::kGoldLight,
+           palette::kInk, 5, w - 30);
+    c.Paragraph("Tap level 1 on the left\nto start your very first battle.", Font::kText, 18, 30,
+                100, 28, palette::kCream);
     return;
   }
   static const char* kTitles[3] = {"Unlock more witches", "Upgrade your skills", "Energy"};
-  static const char* kText[3] = {"Win the witch levels to call\nnew witches to your coven.",
-                                 "Diamonds buy upgrades for attack,\nmagic, healing and health.",
-                                 "Each battle costs one drop of energy.\nOne drop comes back every 10 minutes."};
+  static const char* kText[3] = {
+      "Win the witch levels to call\nnew witches to your coven.",
+      "Diamonds buy upgrades for attack,\nmagic, healing and health.",
+      "Each battle costs one drop of energy.\nOne drop comes back every 10 minutes."};
   c.Text(kTitles[n], Font::kTitle, 34, w / 2, 56, palette::kGoldLight, palette::kInk, 6);
   c.Paragraph(kText[n], Font::kText, 21, 50, 240, 32, palette::kCream);
   if (n == 0) {
@@ -517,8 +538,9 @@ void MagicCircle(Canvas& c, const Item& item) {
 
 void SplashTitle(Canvas& c, const Item&) {
   const double w = c.width(), h = c.height();
-  c.Glow(w / 2, h / 2, w * 0.45, palette::kGoldLight.With(0.45));
-  c.Text("Coven Clash", Font::kTitle, h * 0.42, w / 2, h / 2, palette::kGoldLight, palette::kInk, 8);
+  c.GlowEllipse(w / 2, h / 2, w * 0.5, h * 0.5, palette::kGoldLight.With(0.5));
+  c.Text("Coven Clash", Font::kTitle, h * 0.42, w / 2, h / 2, palette::kGoldLight, palette::kInk,
+         8);
 }
 
 void MagicGauge(Canvas& c, const Item&) {

@@ -3,6 +3,7 @@
 #include <lame/lame.h>
 #include <vorbis/vorbisenc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,7 +20,9 @@ namespace {
 
 constexpr int kRate = 22050;
 
-double Midi(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+double Midi(double note) {
+  return 440.0 * std::pow(2.0, (note - 69) / 12.0);
+}
 
 std::vector<double> Numbers(const std::string& list) {
   std::vector<double> out;
@@ -31,7 +34,8 @@ std::vector<double> Numbers(const std::string& list) {
 
 class Track {
  public:
-  Track(double seconds, bool loop) : data_(static_cast<size_t>(seconds * kRate), 0.0f), loop_(loop) {}
+  Track(double seconds, bool loop)
+      : data_(static_cast<size_t>(seconds * kRate), 0.0f), loop_(loop) {}
   std::vector<float>& data() { return data_; }
 
   void Add(long i, double v) {
@@ -133,6 +137,7 @@ void Music(Track& tr, const Item& item, double seconds) {
   const double third = minor ? 3 : 4;
   const std::vector<double> arp = {0, third, 7, 12, 7, third + 12, 7, third};
   Random rnd(item.name);
+  int step_index = 4;
   for (int b = 0; b < bars; ++b) {
     double root = roots[b % roots.size()];
     double t0 = b * bar;
@@ -143,10 +148,16 @@ void Music(Track& tr, const Item& item, double seconds) {
       double note = root + 12 + arp[(s + b) % arp.size()];
       tr.Note(t0 + s * step, step * 2.5, Midi(note), 0.07, 0.005, 0.9);
     }
-    // A bell melody note now and then.
-    if (b % 2 == 1) {
-      double mel = root + 24 + arp[static_cast<int>(rnd.Next() * 4)];
-      tr.Note(t0 + bar * 0.25, bar * 0.7, Midi(mel), 0.08, 0.002, 0.3);
+    // A bell melody: a gentle walk over the chord's pentatonic notes, four notes a bar, the
+    // second half of the loop answering the first an octave lower.
+    static const double kPenta[5] = {0, 2, 4, 7, 9};
+    for (int q = 0; q < 4; ++q) {
+      step_index += static_cast<int>(rnd.Next() * 3) - 1;
+      step_index = std::max(0, std::min(7, step_index));
+      if (q == 3 && b % 2 == 1) continue;  // breathe at the end of every other bar
+      const double note =
+          root + 12 + (b >= bars / 2 ? 0 : 12) + kPenta[step_index % 5] + 12 * (step_index / 5);
+      tr.Note(t0 + q * bar / 4, bar / 4 * 1.6, Midi(note), 0.07, 0.004, 0.35);
     }
     // Soft brush on the beats.
     for (int beat = 0; beat < 4; ++beat)
@@ -171,7 +182,8 @@ void Effect(Track& tr, const Item& item, double seconds) {
   } else if (kind == "sparkle") {
     Random rnd(seed);
     for (int i = 0; i < 9; ++i)
-      tr.Note(rnd.Range(0, seconds * 0.6), 0.25, Midi(notes[i % notes.size()] + 12), 0.25, 0.002, 0.2);
+      tr.Note(rnd.Range(0, seconds * 0.6), 0.25, Midi(notes[i % notes.size()] + 12), 0.25, 0.002,
+              0.2);
     tr.Note(0, seconds, Midi(notes[0]), 0.25, 0.05, 0.3, Midi(notes[0] + 12));
   } else if (kind == "bubble") {
     Random rnd(seed);
@@ -180,8 +192,7 @@ void Effect(Track& tr, const Item& item, double seconds) {
       tr.Note(i * seconds / 7, 0.09, f, 0.4, 0.003, 0.1, f * 1.8);
     }
   } else if (kind == "clank") {
-    for (double m : {1.0, 2.76, 5.4})
-      tr.Note(0, seconds, Midi(notes[0]) * m, 0.35 / m, 0.001, 0.0);
+    for (double m : {1.0, 2.76, 5.4}) tr.Note(0, seconds, Midi(notes[0]) * m, 0.35 / m, 0.001, 0.0);
     tr.Noise(0, 0.05, 0.5, 1.0, seed);
   } else if (kind == "sweep") {
     tr.Note(0, seconds, Midi(notes[0]), 0.45, 0.02, 0.5, Midi(notes.back()), 0.02);
@@ -199,24 +210,28 @@ void Voice(Track& tr, const Item& item, double seconds) {
     double at, dur, from, to, f1, f2;
   };
   std::vector<Syl> syl;
+  auto add = [&syl](const Syl& s) { syl.push_back(s); };
   const double A1 = 800, A2 = 1300, E1 = 500, E2 = 1900, O1 = 550, O2 = 900, I1 = 300, I2 = 2300;
   if (mood == "begin") {
-    syl = {{0.0, 0.18, 1.0, 1.1, E1, E2}, {0.22, 0.35, 1.2, 1.5, O1, O2}};
+    add({0.0, 0.18, 1.0, 1.1, E1, E2});
+    add({0.22, 0.35, 1.2, 1.5, O1, O2});
   } else if (mood == "win") {
-    for (int i = 0; i < 4; ++i) syl.push_back({i * 0.17, 0.13, 1.5 - i * 0.06, 1.4 - i * 0.06, A1, A2});
+    for (int i = 0; i < 4; ++i) add({i * 0.17, 0.13, 1.5 - i * 0.06, 1.4 - i * 0.06, A1, A2});
   } else if (mood == "lose") {
-    syl = {{0.0, 0.3, 1.1, 0.95, O1, O2}, {0.35, 0.6, 0.95, 0.6, O1, O2}};
+    add({0.0, 0.3, 1.1, 0.95, O1, O2});
+    add({0.35, 0.6, 0.95, 0.6, O1, O2});
   } else if (mood == "shout") {
-    syl = {{0.0, 0.3, 1.3, 1.6, A1, A2}};
+    add({0.0, 0.3, 1.3, 1.6, A1, A2});
   } else {  // a skill chant: three quick syllables, the skill number changes the vowels
     int k = static_cast<int>(item.Number("n1", 0));
     double f1[] = {I1, A1, E1}, f2[] = {I2, A2, E2};
     for (int i = 0; i < 3; ++i)
-      syl.push_back({i * 0.14, 0.12 + (i == 2) * 0.15, 1.1 + 0.1 * i, 1.2 + 0.15 * i,
-                     f1[(i + k) % 3], f2[(i + k) % 3]});
+      add({i * 0.14, 0.12 + (i == 2) * 0.15, 1.1 + 0.1 * i, 1.2 + 0.15 * i, f1[(i + k) % 3],
+           f2[(i + k) % 3]});
   }
   for (const Syl& s : syl)
-    if (s.at < seconds) tr.Vowel(s.at, std::fmin(s.dur, seconds - s.at), base * s.from, base * s.to, s.f1, s.f2, 0.8);
+    if (s.at < seconds)
+      tr.Vowel(s.at, std::fmin(s.dur, seconds - s.at), base * s.from, base * s.to, s.f1, s.f2, 0.8);
 }
 
 bool EncodeVorbis(const std::vector<float>& pcm, const std::string& path, double quality) {

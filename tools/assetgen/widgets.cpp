@@ -35,12 +35,14 @@ void Hand(Canvas& c, const Item&) {
 
 void OpenBook(Canvas& c, const Item&) {
   const double w = c.width(), h = c.height();
-  c.Glow(w / 2, h / 2, w * 0.55, palette::kGoldLight.With(0.5));
+  c.GlowEllipse(w / 2, h / 2, w * 0.5, h * 0.5, palette::kGoldLight.With(0.5));
   for (int s = -1; s <= 1; s += 2) {
     cairo_move_to(c.cr(), w / 2, h * 0.18);
-    cairo_curve_to(c.cr(), w / 2 + s * w * 0.2, h * 0.08, w / 2 + s * w * 0.35, h * 0.1, w / 2 + s * w * 0.46, h * 0.14);
+    cairo_curve_to(c.cr(), w / 2 + s * w * 0.2, h * 0.08, w / 2 + s * w * 0.35, h * 0.1,
+                   w / 2 + s * w * 0.46, h * 0.14);
     cairo_line_to(c.cr(), w / 2 + s * w * 0.46, h * 0.86);
-    cairo_curve_to(c.cr(), w / 2 + s * w * 0.35, h * 0.82, w / 2 + s * w * 0.2, h * 0.8, w / 2, h * 0.9);
+    cairo_curve_to(c.cr(), w / 2 + s * w * 0.35, h * 0.82, w / 2 + s * w * 0.2, h * 0.8, w / 2,
+                   h * 0.9);
     cairo_close_path(c.cr());
     c.FillVertical(palette::kCream, Rgba::Parse("#f0d8a8"), 0, h, true);
     c.Stroke(Rgba::Parse("#8a5a2a"), 4);
@@ -59,7 +61,7 @@ void ChestPart(Canvas& c, double w, double h, const std::string& part) {
   if (part == "whole" || part == "lid" || part == "open") {
     double y0 = part == "lid" ? 2 : 4, y1 = part == "lid" ? h - 2 : lid_h;
     if (part == "open") {
-      c.Glow(w / 2, lid_h, w * 0.5, palette::kGoldLight.With(0.9));
+      c.GlowEllipse(w / 2, lid_h, w * 0.5, lid_h, palette::kGoldLight.With(0.9));
       y0 = 0;
       y1 = lid_h * 0.5;
     }
@@ -116,7 +118,8 @@ void LevelButton(Canvas& c, const Item& item) {
   cairo_arc(c.cr(), w / 2, h / 2 + 3, w / 2 - 4, 0, 2 * M_PI);
   c.Source(palette::kInk.With(0.5));
   cairo_fill(c.cr());
-  DrawGem(c, 4, 2, w - 8, h - 8, (w - 8) / 2, base, locked ? Rgba::Parse("#a8a0b8") : palette::kGold);
+  DrawGem(c, 4, 2, w - 8, h - 8, (w - 8) / 2, base,
+          locked ? Rgba::Parse("#a8a0b8") : palette::kGold);
   if (witch) {
     if (!c.Icon("game-icons:witch-face", w * 0.22, h * 0.2, w * 0.56, h * 0.56, "#ffffff")) {
       c.Star(5, w / 2, h / 2, w * 0.28, w * 0.12, 0);

@@ -1,9 +1,12 @@
 #include "engine/audio/sdl/sdlaudioengine.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/base/log.h"
 #include "engine/resource/fileutils.h"
@@ -20,19 +23,50 @@ int MixVolume(float volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+// Sends the process's stderr to /dev/null while it lives. The sound libraries below SDL print
+// a screenful of their own when there is no sound card; SDL's error text says it in one line.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+    }
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
 }  // namespace
 
 std::unique_ptr<SdlAudioEngine> SdlAudioEngine::Create(std::string* error) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    *error = std::string("no audio: ") + SDL_GetError();
-    return nullptr;
-  }
   std::unique_ptr<SdlAudioEngine> engine(new SdlAudioEngine());
-  engine->mix_flags_ = Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  bool opened = false;
+  {
+    QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      *error = std::string("no audio: ") + SDL_GetError();
+      engine->mix_flags_ = -1;  // nothing for the destructor to close
+      return nullptr;
+    }
+    engine->mix_flags_ = Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    opened = Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+  }
+  if (!opened) {
     *error = std::string("no audio device: ") + Mix_GetError();
     if (engine->mix_flags_) Mix_Quit();
-    engine->mix_flags_ = -1;  // nothing for the destructor to close
+    engine->mix_flags_ = -1;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }

@@ -140,6 +140,9 @@ bool DesktopHost::OpenWindow(std::string* error) {
   SDL_RenderSetLogicalSize(sdl_renderer_, options_.width(), options_.height());
   window_renderer_ = std::make_unique<SdlRenderer>(sdl_renderer_);
   window_renderer_->set_present(true);
+  // Screenshots (the last frame, or a script's) need the frames read back.
+  window_renderer_->set_keep_last_frame(!options_.screenshot().empty() ||
+                                        !options_.script().empty());
   return true;
 }
 
@@ -188,56 +191,39 @@ int DesktopHost::Loop(InputScript* script) {
     }
     if (script) script->Advance(time_, this);
     if (quit_) break;
-    std::string capture = pending_capture_;
-    pending_capture_.clear();
-    // A window shows a frame and forgets it, so the last one is read back as it is drawn.
-    if (window_ && capture.empty() && !options_.screenshot().empty() &&
-        LastFrameDue(static_cast<float>(dt))) {
-      capture = options_.screenshot();
-      final_captured_ = true;
-    }
-    Frame(static_cast<float>(dt), capture);
-    if (LastFrameDue(0.0f)) break;
+    Frame(static_cast<float>(dt));
+    if (LimitReached()) break;
     if (offscreen_ && script && options_.frames() < 0 && options_.seconds() < 0.0 &&
         script->finished()) {
       break;
     }
   }
-  // Offscreen, the surface still holds the last frame. A window that stopped some other way
-  // than by the limit draws it once more to read it back.
-  if (!options_.screenshot().empty()) {
-    if (offscreen_) {
-      if (!offscreen_->SavePng(options_.screenshot())) screenshot_failed_ = true;
-    } else if (!final_captured_) {
-      Frame(0.0f, options_.screenshot());
-    }
-  }
-  if (window_renderer_ && window_renderer_->capture_pending()) {
-    // The game was in the background: the Director drew no frame to read back.
-    Log(LogPriority::kError, "DesktopHost: no frame was drawn for %s",
-        options_.screenshot().c_str());
-    screenshot_failed_ = true;
-  }
-  if (window_renderer_ && window_renderer_->capture_failed()) screenshot_failed_ = true;
+  // A screenshot due with the quit shows the frame before it.
+  if (!pending_capture_.empty()) SaveFrame(pending_capture_);
+  if (!options_.screenshot().empty()) SaveFrame(options_.screenshot());
   return screenshot_failed_ ? 1 : 0;
 }
 
-bool DesktopHost::LastFrameDue(float dt) const {
-  if (options_.frames() > 0) return frames_ + (dt > 0.0f ? 1 : 0) >= options_.frames();
-  if (options_.seconds() > 0.0) return time_ + dt >= options_.seconds() - 1e-9;
+bool DesktopHost::LimitReached() const {
+  if (options_.frames() > 0) return frames_ >= options_.frames();
+  if (options_.seconds() > 0.0) return time_ >= options_.seconds() - 1e-9;
   return false;
 }
 
-void DesktopHost::Frame(float dt, const std::string& capture) {
-  if (window_renderer_ && !capture.empty()) window_renderer_->CaptureNextFrame(capture);
+void DesktopHost::SaveFrame(const std::string& path) {
+  const bool saved = offscreen_ ? offscreen_->SavePng(path) : window_renderer_->SaveLastFrame(path);
+  if (!saved) screenshot_failed_ = true;
+}
+
+void DesktopHost::Frame(float dt) {
   Director::SharedInstance()->MainLoop(dt);
-  if (offscreen_ && !capture.empty()) {
-    if (!offscreen_->SavePng(capture)) screenshot_failed_ = true;
+  // A script's screenshot shows the frame drawn right after its time.
+  if (!pending_capture_.empty()) {
+    SaveFrame(pending_capture_);
+    pending_capture_.clear();
   }
-  if (dt > 0.0f) {
-    ++frames_;
-    time_ += dt;
-  }
+  ++frames_;
+  time_ += dt;
 }
 
 void DesktopHost::PollEvents() {

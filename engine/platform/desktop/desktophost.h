@@ -68,9 +68,12 @@ class DesktopHost : public InputScriptSink {
   // A point of the window's logical frame (y down) in world points.
   Point WindowToWorld(float x, float y) const;
   Point DesignToWorld(float x, float y) const;
-  // Runs one frame of dt seconds, capturing it to `capture` when not empty.
-  void Frame(float dt, const std::string& capture);
-  bool LastFrameDue(float dt) const;
+  // Runs one frame of dt seconds, then writes the screenshot a script asked for.
+  void Frame(float dt);
+  // Writes the last frame drawn; a failure makes the exit status 1.
+  void SaveFrame(const std::string& path);
+  // True once --frames or --seconds is used up.
+  bool LimitReached() const;
 
   DesktopOptions options_;
   SDL_Window* window_ = nullptr;
@@ -82,7 +85,6 @@ class DesktopHost : public InputScriptSink {
   bool quit_ = false;
   bool in_background_ = false;
   bool screenshot_failed_ = false;
-  bool final_captured_ = false;
   std::string pending_capture_;
   // Touch state: the mouse is touch 0, a finger its SDL id; only one at a time.
   bool mouse_down_ = false;

@@ -46,7 +46,6 @@ class InputScript {
   void Advance(double now, InputScriptSink* sink);
   // True once every event (and the last drag) has been replayed.
   bool finished() const;
-  const std::vector<Event>& events() const { return events_; }
 
  private:
   std::vector<Event> events_;

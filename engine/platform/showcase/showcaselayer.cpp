@@ -2,6 +2,7 @@
 
 #include "engine/action/easeinout.h"
 #include "engine/action/moveby.h"
+#include "engine/action/progressfromto.h"
 #include "engine/action/repeatforever.h"
 #include "engine/action/rotateby.h"
 #include "engine/action/sequence.h"
@@ -152,10 +153,10 @@ void ShowcaseLayer::AddMovingSprites() {
 
   Sprite* glider = Sprite::CreateWithTexture(ShowcaseArt::Checker(32));
   glider->set_position(120, 260);
-  MoveBy* there = MoveBy::create(1.5f, Point(160, 0));
+  MoveBy* there = MoveBy::create(1.5f, Point(140, 0));
   glider->RunAction(RepeatForever::create(
       Sequence::create({EaseInOut::create(there, 2.0f),
-                        EaseInOut::create(MoveBy::create(1.5f, Point(-160, 0)), 2.0f)})));
+                        EaseInOut::create(MoveBy::create(1.5f, Point(-140, 0)), 2.0f)})));
   stage_->AddChild(glider, 1);
 }
 
@@ -236,6 +237,15 @@ void ShowcaseLayer::AddProgressTimers() {
   bar->set_percentage(50);
   bar->set_position(480, 150);
   stage_->AddChild(bar, 1, kBarTimer);
+
+  // A small gauge that fills and empties for ever, driven by its action.
+  ProgressTimer* gauge =
+      ProgressTimer::create(Picture(ShowcaseArt::Solid(40, 40, Color4B(250, 210, 60, 255))));
+  gauge->set_type(ProgressTimer::Type::kRadial);
+  gauge->set_position(480, 205);
+  gauge->RunAction(RepeatForever::create(Sequence::create(
+      {ProgressFromTo::create(2.0f, 0, 100), ProgressFromTo::create(2.0f, 100, 0)})));
+  stage_->AddChild(gauge, 1);
 }
 
 void ShowcaseLayer::AddParticles() {

@@ -34,7 +34,6 @@ class SdlQuadBatcher {
   };
 
   void set_renderer(SDL_Renderer* renderer) { renderer_ = renderer; }
-  SDL_Renderer* renderer() const { return renderer_; }
 
   void DrawQuad(const SdlQuad& quad);
   // Triangles in screen pixels; tex_coord is normalised (0..1) over the whole texture.

@@ -37,6 +37,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 SdlRenderer::~SdlRenderer() {
+  if (last_frame_) SDL_FreeSurface(last_frame_);
   for (Handle* handle : handles_) {
     if (handle->texture) SDL_DestroyTexture(handle->texture);
     handle->texture = nullptr;
@@ -105,7 +106,7 @@ void SdlRenderer::BeginFrame(const Size& frame_size) {
 void SdlRenderer::EndFrame() {
   batcher_.Flush();
   frame_stats_ = batcher_.stats();
-  if (!capture_path_.empty()) Capture();
+  if (keep_last_frame_) ReadBackFrame();
   if (present_) {
     SDL_RenderPresent(renderer_);
   } else {
@@ -300,21 +301,21 @@ void SdlRenderer::ApplyClip() {
   SDL_RenderSetClipRect(renderer_, &rect);
 }
 
-void SdlRenderer::Capture() {
-  const std::string path = capture_path_;
-  capture_path_.clear();
+void SdlRenderer::ReadBackFrame() {
   // SDL reads the frame's area of the output (without letterbox bars) into the top-left of a
   // buffer the size of the whole output, which is always large enough.
-  int output_width = 0;
-  int output_height = 0;
-  SDL_GetRendererOutputSize(renderer_, &output_width, &output_height);
-  SDL_Surface* buffer =
-      SDL_CreateRGBSurfaceWithFormat(0, output_width, output_height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!buffer || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, buffer->pixels,
-                                      buffer->pitch) != 0) {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  if (!last_frame_ || last_frame_->w != width || last_frame_->h != height) {
+    if (last_frame_) SDL_FreeSurface(last_frame_);
+    last_frame_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  }
+  if (!last_frame_ || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                           last_frame_->pixels, last_frame_->pitch) != 0) {
     Log(LogPriority::kError, "SdlRenderer: cannot read the frame back: %s", SDL_GetError());
-    capture_failed_ = true;
-    if (buffer) SDL_FreeSurface(buffer);
+    if (last_frame_) SDL_FreeSurface(last_frame_);
+    last_frame_ = nullptr;
     return;
   }
   SDL_Rect viewport;
@@ -322,20 +323,24 @@ void SdlRenderer::Capture() {
   float scale_x = 1.0f;
   float scale_y = 1.0f;
   SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
-  const int width = std::min(output_width, Round(static_cast<float>(viewport.w) * scale_x));
-  const int height = std::min(output_height, Round(static_cast<float>(viewport.h) * scale_y));
-  SDL_Surface* frame =
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (frame) {
-    SDL_Rect area{0, 0, width, height};
-    SDL_SetSurfaceBlendMode(buffer, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(buffer, &area, frame, nullptr);
-    if (!WritePngFile(frame, path)) capture_failed_ = true;
-    SDL_FreeSurface(frame);
-  } else {
-    capture_failed_ = true;
+  last_frame_width_ = std::min(width, Round(static_cast<float>(viewport.w) * scale_x));
+  last_frame_height_ = std::min(height, Round(static_cast<float>(viewport.h) * scale_y));
+}
+
+bool SdlRenderer::SaveLastFrame(const std::string& path) const {
+  if (!last_frame_) {
+    Log(LogPriority::kError, "SdlRenderer: no frame was drawn to write to %s", path.c_str());
+    return false;
   }
-  SDL_FreeSurface(buffer);
+  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, last_frame_width_, last_frame_height_, 32,
+                                                      SDL_PIXELFORMAT_ARGB8888);
+  if (!frame) return false;
+  SDL_Rect area{0, 0, last_frame_width_, last_frame_height_};
+  SDL_SetSurfaceBlendMode(last_frame_, SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(last_frame_, &area, frame, nullptr);
+  const bool written = WritePngFile(frame, path);
+  SDL_FreeSurface(frame);
+  return written;
 }
 
 Texture* SdlRenderer::CreateTextTexture(const TextDefinition& definition) {

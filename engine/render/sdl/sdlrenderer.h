@@ -38,16 +38,14 @@ class SdlRenderer : public Renderer {
   void set_clear_color(const Color4B& color) { clear_color_ = color; }
   // Shows the frame at EndFrame (windows); offscreen drawing leaves it in the surface.
   void set_present(bool present) { present_ = present; }
-  // Writes the next finished frame to a PNG file, read back before it is shown.
-  void CaptureNextFrame(const std::string& path) { capture_path_ = path; }
-  // True while a capture waits for a frame to be drawn.
-  bool capture_pending() const { return !capture_path_.empty(); }
-  // True once a capture could not be written.
-  bool capture_failed() const { return capture_failed_; }
+  // Reads every finished frame back before it is shown, so SaveLastFrame can write it. A window
+  // forgets a frame once shown; this costs a read-back per frame, so it is off by default.
+  void set_keep_last_frame(bool keep) { keep_last_frame_ = keep; }
+  // Writes the last frame read back as a PNG; false (logged) when there is none or it fails.
+  bool SaveLastFrame(const std::string& path) const;
 
   // Counts of the last finished frame.
   const SdlQuadBatcher::Stats& frame_stats() const { return frame_stats_; }
-  SDL_Renderer* sdl_renderer() const { return renderer_; }
 
  private:
   struct Handle;
@@ -60,7 +58,7 @@ class SdlRenderer : public Renderer {
   void DrawQuadAsTriangles(SDL_Texture* texture, const Quad& quad, SDL_BlendMode blend);
   bool DrawAsFilledRect(const Vertex* vertices, int count, const BlendFunc& blend);
   void ApplyClip();
-  void Capture();
+  void ReadBackFrame();
 
   SDL_Renderer* renderer_;
   SdlQuadBatcher batcher_;
@@ -68,8 +66,10 @@ class SdlRenderer : public Renderer {
   Size frame_size_{800, 480};
   Color4B clear_color_{0, 0, 0, 255};
   bool present_ = false;
-  std::string capture_path_;
-  bool capture_failed_ = false;
+  bool keep_last_frame_ = false;
+  SDL_Surface* last_frame_ = nullptr;
+  int last_frame_width_ = 0;
+  int last_frame_height_ = 0;
   SdlQuadBatcher::Stats frame_stats_;
   std::vector<SDL_Rect> clips_;
   std::vector<SDL_Vertex> scratch_;

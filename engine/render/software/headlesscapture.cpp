@@ -28,10 +28,6 @@ Color4B HeadlessCapture::PixelAtWorld(const Point& world) const {
   return renderer_->PixelAt(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
 }
 
-Color4B HeadlessCapture::PixelAt(int x, int y) const {
-  return renderer_ ? renderer_->PixelAt(x, y) : Color4B(0, 0, 0, 0);
-}
-
 bool HeadlessCapture::SavePng(const std::string& path) const {
   return renderer_ && renderer_->SavePng(path);
 }

@@ -29,8 +29,6 @@ class HeadlessCapture {
   // The pixel of the last frame at a world point (origin bottom-left, y up): the pixel whose
   // area holds the point.
   Color4B PixelAtWorld(const Point& world) const;
-  // The pixel in column x, row y counted from the top, as in the PNG.
-  Color4B PixelAt(int x, int y) const;
   bool SavePng(const std::string& path) const;
 
  private:

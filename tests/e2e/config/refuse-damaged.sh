@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # refuse-damaged.sh COVENCLASH CONFIGTOOL GOOD_CONFIG WORK_DIR
-# Runs the desktop program (headless, from a copy whose asset root holds a damaged configuration)
-# and configtool on damaged files; each must fail with a message naming the fault.
+# Runs the desktop program (headless, from a copy of it with an asset root of its own) on the
+# shipped configuration, which must start, and on damaged ones, and configtool on damaged files;
+# each damaged file must be refused with a message naming the fault.
 set -uo pipefail
 covenclash=$1 configtool=$2 good=$3 work=$4
 rm -rf "$work"
@@ -28,6 +29,16 @@ expect_refusal() {  # WHAT EXPECTED_TEXT COMMAND...
 head -c 2000 "$good" > "$work/truncated.xml"
 printf '<?xml version="1.0" ?>\n<xml>\r <Value Val ="QUJD"/>\r</xml>' > "$work/wrongkey.xml"
 printf '<xml>\n  <Map/>\n</xml>\n' > "$work/incomplete-source.xml"
+
+cp "$good" "$work/Resources/game_config_.xml"
+if "$work/bin/covenclash" --headless --frames 5 --data-dir "$work/data" >"$work/good.log" 2>&1 &&
+   cmp -s "$good" "$work/data/game_config_.xml"; then
+  echo "ok   covenclash starts on the shipped file and keeps a writable copy"
+else
+  echo "FAIL covenclash on the shipped file:"
+  sed 's/^/     /' "$work/good.log"
+  failures=$((failures + 1))
+fi
 
 cp "$work/truncated.xml" "$work/Resources/game_config_.xml"
 expect_refusal "covenclash refuses a truncated file" "configuration fault: the file is not XML" \

@@ -1,5 +1,6 @@
 // Runs the real covenclash program: headless, with bad command lines, without a display, and in
-// a real X window under Xvfb driven by a script.
+// a real X window under Xvfb driven by a script. Exact pixels are checked on the same desktop
+// host running the engine's showcase (showcase_host), whose screen stays put as the game grows.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -32,8 +33,15 @@ Result RunCommand(const std::string& command) {
   return result;
 }
 
+// The programs keep their stored settings in the output folder, not in the user's home.
+std::string WithDataDir(const char* program) {
+  return std::string("'") + program + "' --data-dir '" + COVEN_TEST_OUTPUT_DIR + "/data'";
+}
 std::string Program() {
-  return std::string("'") + COVENCLASH_BIN + "'";
+  return WithDataDir(COVENCLASH_BIN);
+}
+std::string Showcase() {
+  return WithDataDir(SHOWCASE_BIN);
 }
 
 std::string OutputPath(const std::string& name) {
@@ -89,20 +97,40 @@ std::string SystemLibraryLeakSettings() {
          "' LSAN_OPTIONS=suppressions=" + OutputPath("system-libraries.supp");
 }
 
-TEST(DesktopE2eTest, HeadlessRunWritesAnExactScreenshot) {
+TEST(DesktopE2eTest, HeadlessRunsWriteAnExactScreenshot) {
+  std::filesystem::remove(OutputPath("game.png"));
+  Result game = RunCommand(Program() + " --headless --seconds 3 --screenshot game.png");
+  ASSERT_EQ(game.status, 0) << game.output;
+  Picture game_shot(OutputPath("game.png"));
+  ASSERT_TRUE(game_shot.ok());
+  EXPECT_EQ(game_shot.width(), 800);
+  EXPECT_EQ(game_shot.height(), 480);
+
   std::filesystem::remove(OutputPath("headless.png"));
-  Result run = RunCommand(Program() + " --headless --seconds 3 --screenshot headless.png");
+  Result run = RunCommand(Showcase() + " --headless --seconds 3 --screenshot headless.png");
   ASSERT_EQ(run.status, 0) << run.output;
   Picture shot(OutputPath("headless.png"));
   ASSERT_TRUE(shot.ok());
-  EXPECT_EQ(shot.width(), 800);
-  EXPECT_EQ(shot.height(), 480);
   // The still checker's four quadrants, and nothing where no node is.
   EXPECT_EQ(shot.At(44, 426), "255,0,0,255");
   EXPECT_EQ(shot.At(76, 426), "0,255,0,255");
   EXPECT_EQ(shot.At(44, 394), "0,0,255,255");
   EXPECT_EQ(shot.At(76, 394), "255,255,0,255");
   EXPECT_EQ(shot.At(5, 475), "0,0,0,0");
+}
+
+TEST(DesktopE2eTest, AHeadlessScriptRunsToItsEnd) {
+  WriteFile("headless.script", "0.5 tap 80 100\n1.0 screenshot toggled.png\n");
+  std::filesystem::remove(OutputPath("toggled.png"));
+  std::filesystem::remove(OutputPath("after.png"));
+  Result run = RunCommand(Showcase() + " --headless --seed 7 --script headless.script" +
+                          " --screenshot after.png");
+  ASSERT_EQ(run.status, 0) << run.output;
+  for (const char* name : {"toggled.png", "after.png"}) {
+    Picture shot(OutputPath(name));
+    ASSERT_TRUE(shot.ok()) << name;
+    EXPECT_EQ(shot.At(80, 100), "40,200,40,255") << name;  // the toggle is on
+  }
 }
 
 TEST(DesktopE2eTest, BadCommandLinesAndScriptsFailWithAReason) {
@@ -136,28 +164,34 @@ TEST(DesktopE2eTest, NoDisplaySaysSoInOneLine) {
 
 TEST(DesktopE2eTest, ScriptedPlayInARealWindowUnderXvfb) {
   ASSERT_EQ(RunCommand("command -v xvfb-run").status, 0) << "xvfb-run is not installed";
-  // Tap the toggle (off -> on), drag the scroll view's content up, then leave.
+  // Tap the showcase's toggle (off -> on), drag its scroll view's content up, then leave.
   WriteFile("window.script",
             "0.5 tap 80 100\n"
             "1.0 drag 670 60 670 210 0.5 0.2\n"
             "2.5 screenshot window-mid.png\n"
             "3.0 quit\n");
-  std::filesystem::remove(OutputPath("window.png"));
-  std::filesystem::remove(OutputPath("window-mid.png"));
-  Result run = RunCommand("env -u SDL_AUDIODRIVER " + SystemLibraryLeakSettings() +
-                          " xvfb-run -a -s '-screen 0 1024x768x24' " + Program() +
-                          " --script window.script --screenshot window.png");
-  ASSERT_EQ(run.status, 0) << run.output;
-  for (const char* name : {"window.png", "window-mid.png"}) {
-    SCOPED_TRACE(name);
-    Picture shot(OutputPath(name));
-    ASSERT_TRUE(shot.ok());
-    EXPECT_EQ(shot.width(), 800);
-    EXPECT_EQ(shot.height(), 480);
-    EXPECT_EQ(shot.At(44, 426), "255,0,0,255");
-    // The toggle shows its "on" picture, and the scroll view a lower block than at the start.
-    EXPECT_EQ(shot.At(80, 100), "40,200,40,255");
-    EXPECT_EQ(shot.At(670, 50), "200,120,40,255");
+  for (const std::string& program : {Program(), Showcase()}) {
+    SCOPED_TRACE(program);
+    std::filesystem::remove(OutputPath("window.png"));
+    std::filesystem::remove(OutputPath("window-mid.png"));
+    Result run = RunCommand("env -u SDL_AUDIODRIVER " + SystemLibraryLeakSettings() +
+                            " xvfb-run -a -s '-screen 0 1024x768x24' " + program +
+                            " --script window.script --screenshot window.png");
+    ASSERT_EQ(run.status, 0) << run.output;
+    // Without a sound card the host says so once; the sound libraries say nothing.
+    EXPECT_EQ(run.output.find("ALSA lib"), std::string::npos) << run.output;
+    for (const char* name : {"window.png", "window-mid.png"}) {
+      SCOPED_TRACE(name);
+      Picture shot(OutputPath(name));
+      ASSERT_TRUE(shot.ok());
+      EXPECT_EQ(shot.width(), 800);
+      EXPECT_EQ(shot.height(), 480);
+      if (program != Showcase()) continue;
+      EXPECT_EQ(shot.At(44, 426), "255,0,0,255");
+      // The toggle shows its "on" picture, and the scroll view a lower block than at the start.
+      EXPECT_EQ(shot.At(80, 100), "40,200,40,255");
+      EXPECT_EQ(shot.At(670, 50), "200,120,40,255");
+    }
   }
 }
 

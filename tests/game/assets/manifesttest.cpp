@@ -39,8 +39,10 @@ std::pair<int, int> PngSize(const std::string& path) {
   const std::string data = ReadFile(path);
   if (data.size() < 24 || data.compare(1, 3, "PNG") != 0) return {0, 0};
   auto be32 = [&](size_t at) {
-    return (static_cast<unsigned char>(data[at]) << 24) | (static_cast<unsigned char>(data[at + 1]) << 16) |
-           (static_cast<unsigned char>(data[at + 2]) << 8) | static_cast<unsigned char>(data[at + 3]);
+    return (static_cast<unsigned char>(data[at]) << 24) |
+           (static_cast<unsigned char>(data[at + 1]) << 16) |
+           (static_cast<unsigned char>(data[at + 2]) << 8) |
+           static_cast<unsigned char>(data[at + 3]);
   };
   return {be32(16), be32(20)};
 }
@@ -80,7 +82,8 @@ const FrameList& LoadFrameList(const std::string& list) {
   out.height = std::atoi(attr(root, "height").c_str());
   for (auto* f = root->first_node("frame"); f; f = f->next_sibling("frame")) {
     out.frames[attr(f, "name")] = {std::atoi(attr(f, "x").c_str()), std::atoi(attr(f, "y").c_str()),
-                                   std::atoi(attr(f, "w").c_str()), std::atoi(attr(f, "h").c_str())};
+                                   std::atoi(attr(f, "w").c_str()),
+                                   std::atoi(attr(f, "h").c_str())};
   }
   return out;
 }
@@ -107,15 +110,16 @@ TEST(AssetManifest, ExpandsRangesAndAnimations) {
     std::vector<std::string> names;
   };
   const Case cases[] = {
-      {"frame prop/{0..2,6}.png prop.plist 8x8 prop", {"prop/0.png", "prop/1.png", "prop/2.png", "prop/6.png"}},
-      {"frame a/{1..2}/b{0..1}.png x.plist 8x8 r", {"a/1/b0.png", "a/1/b1.png", "a/2/b0.png", "a/2/b1.png"}},
+      {"frame prop/{0..2,6}.png prop.plist 8x8 prop",
+       {"prop/0.png", "prop/1.png", "prop/2.png", "prop/6.png"}},
+      {"frame a/{1..2}/b{0..1}.png x.plist 8x8 r",
+       {"a/1/b0.png", "a/1/b1.png", "a/2/b0.png", "a/2/b1.png"}},
       // An animation's frame number follows its prefix directly: blood000 + 10 -> blood00010.
-      {"anim g/blood/blood000 11 g.plist 8x8 r", {"g/blood/blood0000.png", "g/blood/blood0001.png",
-                                                   "g/blood/blood0002.png", "g/blood/blood0003.png",
-                                                   "g/blood/blood0004.png", "g/blood/blood0005.png",
-                                                   "g/blood/blood0006.png", "g/blood/blood0007.png",
-                                                   "g/blood/blood0008.png", "g/blood/blood0009.png",
-                                                   "g/blood/blood00010.png"}},
+      {"anim g/blood/blood000 11 g.plist 8x8 r",
+       {"g/blood/blood0000.png", "g/blood/blood0001.png", "g/blood/blood0002.png",
+        "g/blood/blood0003.png", "g/blood/blood0004.png", "g/blood/blood0005.png",
+        "g/blood/blood0006.png", "g/blood/blood0007.png", "g/blood/blood0008.png",
+        "g/blood/blood0009.png", "g/blood/blood00010.png"}},
       {"font font/berlin%20sans%20fb.ttf /src.ttf", {"font/berlin sans fb.ttf"}},
   };
   for (const Case& c : cases) {
@@ -132,9 +136,12 @@ TEST(AssetManifest, ExpandsRangesAndAnimations) {
 }
 
 TEST(AssetManifest, RejectsBadLines) {
-  const char* bad[] = {"frame prop/0.png prop.plist 78 prop", "anim a 0 a.plist 8x8 r",
-                       "frame a{1..}.png a.plist 8x8 r", "picture a.png 8x8 r",
-                       "sound a.ogg 0 effect", "frame a.png a.plist 8x8 r novalue"};
+  const char* bad[] = {"frame prop/0.png prop.plist 78 prop",
+                       "anim a 0 a.plist 8x8 r",
+                       "frame a{1..}.png a.plist 8x8 r",
+                       "picture a.png 8x8 r",
+                       "sound a.ogg 0 effect",
+                       "frame a.png a.plist 8x8 r novalue"};
   for (const char* line : bad) {
     Manifest m;
     EXPECT_FALSE(m.Parse(line)) << line;
@@ -180,7 +187,8 @@ TEST(GeneratedAssets, FrameListTexturesHoldTheirFrames) {
           << frames[i].first << " outside " << list.texture;
       for (size_t j = i + 1; j < frames.size(); ++j) {
         const Rect& o = frames[j].second;
-        const bool apart = r.x + r.w <= o.x || o.x + o.w <= r.x || r.y + r.h <= o.y || o.y + o.h <= r.y;
+        const bool apart =
+            r.x + r.w <= o.x || o.x + o.w <= r.x || r.y + r.h <= o.y || o.y + o.h <= r.y;
         EXPECT_TRUE(apart) << frames[i].first << " overlaps " << frames[j].first;
       }
     }
@@ -189,28 +197,51 @@ TEST(GeneratedAssets, FrameListTexturesHoldTheirFrames) {
 
 // What the loading screen and the batches ask for, independent of the manifest's own listing.
 TEST(GeneratedAssets, LoadingListsAndBatchesAreComplete) {
-  const char* lists[] = {"splash.plist", "introduce.plist", "introduce1.plist", "monster.plist",
-                         "prop.plist", "scorepage.plist", "set_pause.plist", "sign.plist", "upgrade.plist",
-                         "allwitch/witch0.plist", "allwitch/witch1_1.plist", "allwitch/witch1_2.plist",
-                         "allwitch/witch1_3.plist", "allwitch/witch2.plist", "allwitch/witch3_1.plist",
-                         "allwitch/witch3_2.plist", "allwitch/witch3_3.plist", "allwitch/witch4_1.plist",
-                         "allwitch/witch4_2.plist", "gamepage/gamepage0.plist", "gamepage/gamepage1.plist",
-                         "gamepage/gamepage2.plist", "gamepage/gamepage3.plist", "ls/map1.plist",
-                         "ls/map2.plist", "mainpage/mainpage1.plist", "mainpage/mainpage2.plist"};
+  const char* lists[] = {"splash.plist",
+                         "introduce.plist",
+                         "introduce1.plist",
+                         "monster.plist",
+                         "prop.plist",
+                         "scorepage.plist",
+                         "set_pause.plist",
+                         "sign.plist",
+                         "upgrade.plist",
+                         "allwitch/witch0.plist",
+                         "allwitch/witch1_1.plist",
+                         "allwitch/witch1_2.plist",
+                         "allwitch/witch1_3.plist",
+                         "allwitch/witch2.plist",
+                         "allwitch/witch3_1.plist",
+                         "allwitch/witch3_2.plist",
+                         "allwitch/witch3_3.plist",
+                         "allwitch/witch4_1.plist",
+                         "allwitch/witch4_2.plist",
+                         "gamepage/gamepage0.plist",
+                         "gamepage/gamepage1.plist",
+                         "gamepage/gamepage2.plist",
+                         "gamepage/gamepage3.plist",
+                         "ls/map1.plist",
+                         "ls/map2.plist",
+                         "mainpage/mainpage1.plist",
+                         "mainpage/mainpage2.plist"};
   for (const char* list : lists) EXPECT_TRUE(LoadFrameList(list).loaded) << list;
   // The effect pool draws through one batch over gamepage0's texture.
-  const char* pool[] = {"anim/dd.png", "nothing.png", "anim/empty.png", "anim/solid.png",
-                        "anim/knife/a5.png", "anim/knife/aa12.png", "anim/knife/attack.png",
-                        "anim/hcl.png", "anim/redflower.png", "anim/redring.png", "coin2.png",
-                        "anim/light9.png", "anim/ice/arrow.png"};
+  const char* pool[] = {"anim/dd.png",           "nothing.png",       "anim/empty.png",
+                        "anim/solid.png",        "anim/knife/a5.png", "anim/knife/aa12.png",
+                        "anim/knife/attack.png", "anim/hcl.png",      "anim/redflower.png",
+                        "anim/redring.png",      "coin2.png",         "anim/light9.png",
+                        "anim/ice/arrow.png"};
   for (const char* frame : pool)
     EXPECT_TRUE(LoadFrameList("gamepage/gamepage0.plist").frames.count(frame)) << frame;
   // Every prop frame is in the board's batch texture.
-  for (const Item& item : TheManifest().items())
-    if (item.kind == Kind::kFrame && item.name.compare(0, 5, "prop/") == 0)
+  for (const Item& item : TheManifest().items()) {
+    if (item.kind == Kind::kFrame && item.name.compare(0, 5, "prop/") == 0) {
       EXPECT_EQ(item.atlas, "prop.plist") << item.name;
-  const char* sounds[] = {"music/menuselect.ogg", "music/cm/block_bomb02.ogg", "music/2/skill_2.ogg",
-                          "music/maintheme.ogg", "music/gamebgm.ogg", "music/firstanimate.mp3",
+    }
+  }
+  const char* sounds[] = {"music/menuselect.ogg",       "music/cm/block_bomb02.ogg",
+                          "music/2/skill_2.ogg",        "music/maintheme.ogg",
+                          "music/gamebgm.ogg",          "music/firstanimate.mp3",
                           "music/unlockdifficulty.ogg", "music/win.ogg"};
   for (const char* s : sounds) EXPECT_FALSE(ReadFile(kRoot + "/" + s).empty()) << s;
 }
@@ -221,8 +252,10 @@ TEST(GeneratedAssets, CharacterMapsHaveTheirCells) {
     int cell_w, cell_h;
   };
   // Digits 0-9 then the two glyphs after "9" (":" and ";").
-  const Case cases[] = {{"font/all_number.png", 22, 22}, {"font/numBar.png", 16, 27},
-                        {"font/critNum.png", 36, 46},    {"font/combo_num.png", 70, 70},
+  const Case cases[] = {{"font/all_number.png", 22, 22},
+                        {"font/numBar.png", 16, 27},
+                        {"font/critNum.png", 36, 46},
+                        {"font/combo_num.png", 70, 70},
                         {"font/map_num.png", 22, 24}};
   for (const Case& c : cases) {
     const auto size = PngSize(kRoot + "/" + c.file);

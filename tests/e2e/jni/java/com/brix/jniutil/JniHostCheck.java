@@ -77,6 +77,11 @@ public final class JniHostCheck {
     frames(5);
     expect("frames are drawn again", "frames", "15");
 
+    GameRenderer.nativeOnPause();
+    expect("going to the background stops the frame loop", "animating", "0");
+    GameRenderer.nativeOnResume();
+    expect("coming back restarts it", "animating", "1");
+
     JNIUtil.JavaCallCppNativeMethod(42, "whatever");
     expect("an unknown type changes nothing", "animating", "1");
     expect("an unknown type changes nothing", "ended", "0");

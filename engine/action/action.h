@@ -26,6 +26,11 @@ class Action : public Ref {
   virtual void Step(float dt) = 0;
   // Sets the state for progress t (0 = start, 1 = end).
   virtual void Update(float t);
+  // The action was started while the frame's actions were being stepped (from another action's
+  // call-back, say), so it joins on the next frame. Its start then lies at the end of the frame
+  // before, and its first step counts that frame's time: a chain of actions keeps time instead
+  // of losing a frame at every link.
+  virtual void JoinLate() {}
 
   Node* target() const { return target_; }
   Node* original_target() const { return original_target_; }

@@ -19,6 +19,11 @@ void ActionInterval::StartWithTarget(Node* target) {
   first_tick_ = true;
 }
 
+void ActionInterval::JoinLate() {
+  first_tick_ = false;
+  elapsed_ = 0;
+}
+
 bool ActionInterval::IsDone() const {
   return !first_tick_ && elapsed_ + kActionTimeEpsilon >= duration_;
 }

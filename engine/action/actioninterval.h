@@ -12,6 +12,7 @@ class ActionInterval : public FiniteTimeAction {
   bool IsDone() const override;
   void Step(float dt) override;
   void StartWithTarget(Node* target) override;
+  void JoinLate() override;
   ActionInterval* Clone() const override = 0;
   ActionInterval* Reverse() const override;
 

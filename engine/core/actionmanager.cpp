@@ -212,6 +212,7 @@ void ActionManager::Compact() {
   while (!pending_.empty()) {
     Pending p = pending_.front();
     pending_.erase(pending_.begin());
+    p.action->JoinLate();
     EntryFor(p.target, p.paused)->actions.push_back(p.action);
     p.target->Release();
   }

@@ -184,6 +184,26 @@ TEST_F(ActionTest, InstantActionsRunInTheFrameTheyAreReached) {
   EXPECT_EQ(sprite_->NumberOfRunningActions(), 0u);
 }
 
+// A move started from another action's call-back joins on the next frame yet keeps time: two
+// chained half-second moves end in the frame a single one-second move would.
+TEST_F(ActionTest, ChainedActionsLoseNoFrame) {
+  Sprite* chained = sprite_;
+  chained->RunAction(Sequence::create(
+      {MoveBy::create(0.5f, Point(30, 0)),
+       CallFunc::create([chained] { chained->RunAction(MoveBy::create(0.5f, Point(30, 0))); })}));
+  Sprite* single = Sprite::CreateWithSpriteFrame(frames_[1]);
+  scene_->AddChild(single);
+  single->RunAction(MoveBy::create(1, Point(60, 0)));
+  harness_.Step(45);
+  EXPECT_NEAR(chained->position().x, single->position().x, 0.01f);
+  harness_.Step(15);
+  EXPECT_NEAR(chained->position().x, 59, 0.01f);
+  harness_.Step(1);
+  EXPECT_EQ(chained->position(), Point(60, 0));
+  EXPECT_EQ(single->position(), Point(60, 0));
+  EXPECT_EQ(chained->NumberOfRunningActions(), 0u);
+}
+
 TEST_F(ActionTest, RepeatForeverRunsInstantPartsOncePerRun) {
   int starts = 0, instant = 0;
   sprite_->RunAction(RepeatForever::create(

@@ -136,6 +136,13 @@ TEST(DesktopHostTest, EventsBecomeTouchesBackKeysAndLifeCycleCalls) {
         {Window(SDL_WINDOWEVENT_RESTORED), {}},
         {Window(SDL_WINDOWEVENT_MINIMIZED), {"background"}},
         {Window(SDL_WINDOWEVENT_RESTORED), {"foreground"}},
+        // A press held while the focus goes never sees its release; the next press still counts.
+        {Mouse(SDL_MOUSEBUTTONDOWN, 100, 80), {"began 100 400"}},
+        {Window(SDL_WINDOWEVENT_FOCUS_LOST), {"background"}},
+        {Window(SDL_WINDOWEVENT_FOCUS_GAINED), {"foreground"}},
+        {Mouse(SDL_MOUSEMOTION, 120, 80), {}},
+        {Mouse(SDL_MOUSEBUTTONDOWN, 100, 80), {"began 100 400"}},
+        {Mouse(SDL_MOUSEBUTTONUP, 100, 80), {"ended 100 400"}},
     };
     for (const Case& c : cases) {
       log.clear();

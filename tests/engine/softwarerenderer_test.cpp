@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/autoreleasepool.h"
+#include "engine/resource/fileutils.h"
 #include "engine/resource/missingassets.h"
 #include "engine/resource/texture.h"
 
@@ -139,6 +140,24 @@ TEST_F(SoftwareRendererTest, TextTexturesTakeTheirBoxAndAlignment) {
   text.font_path = "font/none.ttf";
   EXPECT_EQ(renderer_->CreateTextTexture(text), nullptr);
   EXPECT_TRUE(MissingAssets::Contains(MissingAssets::Kind::kFile, "font/none.ttf"));
+}
+
+TEST_F(SoftwareRendererTest, AFontFamilyIsTheFileOfThatNameInTheFontFolder) {
+  const std::filesystem::path root = std::filesystem::path(COVEN_TEST_OUTPUT_DIR) / "fontroot";
+  std::filesystem::create_directories(root / "font");
+  std::filesystem::copy_file(kFont, root / "font" / "Family.ttf",
+                             std::filesystem::copy_options::overwrite_existing);
+  FileUtils* files = FileUtils::SharedInstance();
+  files->set_asset_root(root.string());
+  TextDefinition text;
+  text.font_size = 20;
+  text.text = "Hi";
+  text.font_path = "Family";
+  EXPECT_NE(renderer_->CreateTextTexture(text), nullptr);
+  text.font_path = "Nobody";
+  EXPECT_EQ(renderer_->CreateTextTexture(text), nullptr);
+  EXPECT_TRUE(MissingAssets::Contains(MissingAssets::Kind::kFile, "Nobody"));
+  files->Reset();
 }
 
 TEST_F(SoftwareRendererTest, ATextureOutlivesTheRendererThatDrewIt) {

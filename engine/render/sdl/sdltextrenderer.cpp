@@ -35,11 +35,20 @@ SdlTextRenderer::~SdlTextRenderer() {
   if (ready_) TTF_Quit();
 }
 
+// Labels name their font by file ("font/cctcyt.ttf") or by family ("Arial"); a family is the
+// file of that name in the asset root's font folder.
+std::string SdlTextRenderer::FontFile(const std::string& font) {
+  if (font.find('.') != std::string::npos || FileUtils::SharedInstance()->IsFileExist(font)) {
+    return font;
+  }
+  return "font/" + font + ".ttf";
+}
+
 TTF_Font* SdlTextRenderer::FontFor(const std::string& font_path, int size) {
   auto key = std::make_pair(font_path, size);
   auto found = fonts_.find(key);
   if (found != fonts_.end()) return found->second;
-  std::string full_path = FileUtils::SharedInstance()->FullPathForFilename(font_path);
+  std::string full_path = FileUtils::SharedInstance()->FullPathForFilename(FontFile(font_path));
   TTF_Font* font = TTF_OpenFont(full_path.c_str(), size);
   if (!font) {
     Log(LogPriority::kError, "SdlTextRenderer: cannot open font %s: %s", font_path.c_str(),

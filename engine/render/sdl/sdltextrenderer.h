@@ -26,6 +26,7 @@ class SdlTextRenderer {
   Texture* Render(const TextDefinition& definition);
 
  private:
+  static std::string FontFile(const std::string& font);
   TTF_Font* FontFor(const std::string& font_path, int size);
 
   bool ready_ = false;

@@ -46,7 +46,10 @@ void WriteWav(const std::string& path, int seconds) {
 class SdlAudioEngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::string(COVEN_TEST_OUTPUT_DIR) + "/audio";
+    // One folder per test: ctest runs the tests as parallel processes, and one rewriting the
+    // sound another is loading would make it look broken.
+    dir_ = std::string(COVEN_TEST_OUTPUT_DIR) + "/audio/" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::create_directories(dir_);
     WriteWav(dir_ + "/hum.wav", 5);
     FileUtils::SharedInstance()->set_asset_root(dir_);

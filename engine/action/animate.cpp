@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/resource/animation.h"
 #include "engine/resource/spriteframe.h"
+#include "engine/resource/texture.h"
 #include "engine/scene/sprite.h"
 
 namespace engine {
@@ -22,8 +23,16 @@ Animate* Animate::create(Animation* animation) {
 }
 
 Animate::~Animate() {
-  if (original_frame_) original_frame_->Release();
+  ForgetOriginal();
   if (animation_) animation_->Release();
+}
+
+void Animate::ForgetOriginal() {
+  if (original_frame_) original_frame_->Release();
+  original_frame_ = nullptr;
+  if (original_texture_) original_texture_->Release();
+  original_texture_ = nullptr;
+  restore_frameless_ = false;
 }
 
 Animate* Animate::Clone() const {
@@ -41,31 +50,34 @@ Animate* Animate::Reverse() const {
 void Animate::StartWithTarget(Node* target) {
   ActionInterval::StartWithTarget(target);
   shown_index_ = -1;
-  if (original_frame_) {
-    original_frame_->Release();
-    original_frame_ = nullptr;
-  }
+  ForgetOriginal();
   auto* sprite = dynamic_cast<Sprite*>(target);
   if (sprite == nullptr) {
     Log(LogPriority::kError, "Animate: the target is not a sprite");
     COVEN_ASSERT(false);
     return;
   }
-  if (animation_->restore_original_frame() && sprite->display_frame()) {
+  if (!animation_->restore_original_frame()) return;
+  if (sprite->display_frame()) {
     original_frame_ = sprite->display_frame();
     original_frame_->Retain();
+  } else {
+    restore_frameless_ = true;
+    original_texture_ = sprite->texture();
+    if (original_texture_) original_texture_->Retain();
+    original_rect_ = sprite->texture_rect();
   }
 }
 
 void Animate::Stop() {
-  auto* sprite = dynamic_cast<Sprite*>(target_);
-  if (sprite && original_frame_ && animation_->restore_original_frame()) {
-    sprite->set_display_frame(original_frame_);
+  if (auto* sprite = dynamic_cast<Sprite*>(target_)) {
+    if (original_frame_) {
+      sprite->set_display_frame(original_frame_);
+    } else if (restore_frameless_) {
+      sprite->set_texture(original_texture_, original_rect_);
+    }
   }
-  if (original_frame_) {
-    original_frame_->Release();
-    original_frame_ = nullptr;
-  }
+  ForgetOriginal();
   ActionInterval::Stop();
 }
 

@@ -97,6 +97,19 @@ void Sprite::set_display_frame(SpriteFrame* frame) {
   set_texture_rect(frame->rect());
 }
 
+void Sprite::set_texture(Texture* texture, const Rect& rect) {
+  if (texture) {
+    if (SpriteBatch* b = batch(); b && texture != b->texture()) {
+      Log(LogPriority::kError, "Sprite: a texture that is not its batch's");
+      COVEN_ASSERT(false);
+    }
+  }
+  if (frame_) frame_->Release();
+  frame_ = nullptr;
+  SetTexture(texture);
+  set_texture_rect(rect);
+}
+
 void Sprite::set_display_frame_name(const std::string& frame_name) {
   set_display_frame(SpriteFrameCache::SharedInstance()->SpriteFrameByName(frame_name));
 }

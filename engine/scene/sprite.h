@@ -46,6 +46,8 @@ class Sprite : public Node {
   const Rect& texture_rect() const { return texture_rect_; }
   // Shows another rectangle of the same texture; the content size follows it.
   void set_texture_rect(const Rect& rect);
+  // Shows a rectangle of a texture and no frame; a null texture leaves the sprite empty.
+  void set_texture(Texture* texture, const Rect& rect);
 
   bool flip_x() const { return flip_x_; }
   void set_flip_x(bool flip) { flip_x_ = flip; }

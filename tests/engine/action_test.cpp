@@ -245,6 +245,22 @@ TEST_F(ActionTest, AnimateShowsFramesAndRestoresTheOriginal) {
     EXPECT_EQ(sprite_->display_frame(), frames_[static_cast<size_t>(row.shown)])
         << "after " << harness_.frames();
   }
+  // A sprite that had no frame shows again what it showed before: nothing, or its texture.
+  Sprite* empty = Sprite::create();
+  Sprite* image = Sprite::CreateWithTexture(texture_);
+  for (Sprite* frameless : {empty, image}) {
+    scene_->AddChild(frameless);
+    Animation* flash = Animation::create({frames_[1], frames_[2]}, 0.1f);
+    flash->set_restore_original_frame(true);
+    frameless->RunAction(Animate::create(flash));
+  }
+  harness_.Step(20);
+  for (Sprite* frameless : {empty, image}) {
+    EXPECT_EQ(frameless->display_frame(), nullptr);
+    EXPECT_EQ(frameless->texture(), frameless == image ? texture_ : nullptr);
+    EXPECT_EQ(frameless->content_size(), frameless == image ? Size(64, 16) : Size());
+  }
+
   // Without restoring, the last frame stays; reversed, the frames run backwards.
   Animation* keep = Animation::create({frames_[1], frames_[2]}, 0.1f);
   sprite_->RunAction(Animate::create(keep)->Reverse());

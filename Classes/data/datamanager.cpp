@@ -93,7 +93,8 @@ bool CreditEnergy() {
   }
   long long units = elapsed / kEnergyPeriodSeconds;
   if (units > 0) {
-    AddEnergyNum(static_cast<int>(std::min<long long>(units, kMaxEnergy)));
+    // All the units earned: a count below zero is filled up as far as they reach.
+    AddEnergyNum(static_cast<int>(std::min<long long>(units, std::numeric_limits<int>::max())));
     SaveEnergyBeginTime();
   }
   if (GetEnergyNum() >= kMaxEnergy) return false;

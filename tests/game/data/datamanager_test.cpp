@@ -189,6 +189,7 @@ TEST_F(DataManagerTest, EnergyCreditedOnMapEntry) {
       {"full energy is left alone", 7, -6000, 7, false, 600, false},
       {"clock set back an hour", 3, 3600, 3, true, 600, true},
       {"a year away", 0, -365.0 * 24 * 3600, 7, false, 600, true},
+      {"a year away from below zero", -1, -365.0 * 24 * 3600, 7, false, 600, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

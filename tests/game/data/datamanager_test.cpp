@@ -153,6 +153,22 @@ TEST_F(DataManagerTest, DiamondsAreStoredWithTheirCheckValueAndAnnounced) {
   EXPECT_FALSE(datamanager::FirstGameManager::IsSecondStart());
 }
 
+TEST_F(DataManagerTest, DamagedStoredCountsWrapInsteadOfOverflowing) {
+  ReaderWriter::SaveStringToXML("kCoinName", "-2147483648");
+  ReaderWriter::SaveStringToXML("TotalStarsNum", "2147483647");
+  ReaderWriter::SaveStringToXML("EnterGame", "2147483647");
+  datamanager::DoInit();
+  EXPECT_EQ(datamanager::CoinManager::coin_num_.second, 2147483647);
+  datamanager::CoinManager::SubCoinNum(1);
+  EXPECT_EQ(datamanager::CoinManager::GetCoinNum(), 2147483647);
+  datamanager::CoinManager::SaveCoinNum(-5);
+  EXPECT_EQ(datamanager::CoinManager::GetCoinNum(), -5);
+  datamanager::SaveLevelStars(0, 1);
+  EXPECT_EQ(datamanager::GetTotalStars(), -2147483647 - 1);
+  datamanager::SaveEnterGameTimes();
+  EXPECT_EQ(datamanager::GetEnterGameTimes(), -2147483647 - 1);
+}
+
 TEST_F(DataManagerTest, EnergyAddingAndSpending) {
   struct Case {
     int start, add, expected;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 
 #include "data/readerwriter.h"
@@ -99,6 +100,9 @@ TEST(SignManagerTest, StreaksAcrossDaysAndYears) {
        4},
       {"a broken run counts from the newest",
        {{2020, 10}, {2020, 11}, {2020, 13}, {2020, 14}, {2020, 20}},
+       1},
+      {"damaged numbers at the ends of the int range",
+       {{0, 0}, {0, 2}, {INT_MAX, 0}, {INT_MIN, INT_MAX}, {INT_MIN, INT_MIN}},
        1},
   };
   for (const Case& c : cases) {

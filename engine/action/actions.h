@@ -34,6 +34,7 @@
 #include "engine/action/sequence.h"
 #include "engine/action/show.h"
 #include "engine/action/spawn.h"
+#include "engine/action/targetedaction.h"
 #include "engine/action/tintby.h"
 #include "engine/action/tintto.h"
 #include "engine/action/togglevisibility.h"

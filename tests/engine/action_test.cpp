@@ -279,6 +279,31 @@ TEST_F(ActionTest, StoppingAndTagsAndRemovalFromACallback) {
   EXPECT_EQ(sprite_->NumberOfRunningActions(), 0u);
 }
 
+// One node's sequence fills another node in its turn, then moves itself; stopping the running
+// node's actions stops the other node's part too.
+TEST_F(ActionTest, TargetedActionRunsOnTheOtherNodeInItsTurn) {
+  Sprite* other = Sprite::CreateWithSpriteFrame(frames_[1]);
+  scene_->AddChild(other);
+  sprite_->RunAction(
+      Sequence::create({TargetedAction::create(other, MoveBy::create(0.5f, Point(10, 0))),
+                        MoveBy::create(0.5f, Point(0, 10))}));
+  harness_.Step(16);
+  EXPECT_NEAR(other->position().x, 5, 0.01f);
+  EXPECT_EQ(other->NumberOfRunningActions(), 0u);  // the action belongs to the running node
+  harness_.Step(15);
+  EXPECT_EQ(other->position(), Point(10, 0));
+  EXPECT_EQ(sprite_->position(), Point(0, 0));
+  harness_.Step(30);
+  EXPECT_EQ(sprite_->position(), Point(0, 10));
+  EXPECT_EQ(other->position(), Point(10, 0));
+
+  sprite_->RunAction(TargetedAction::create(other, MoveBy::create(1, Point(60, 0)))->Reverse());
+  harness_.Step(31);
+  sprite_->StopAllActions();
+  harness_.Step(30);
+  EXPECT_NEAR(other->position().x, -20, 0.01f);
+}
+
 TEST_F(ActionTest, ActionsWaitOffStageAndPauseApartFromTimers) {
   Sprite* loose = Sprite::create();
   loose->RunAction(MoveBy::create(0.1f, Point(10, 0)));

@@ -4,6 +4,7 @@
 #include "data/datamanager.h"
 #include "data/readerwriter.h"
 #include "data/storedkeys.h"
+#include "data/textnumber.h"
 #include "engine/core/notificationcenter.h"
 
 namespace datamanager {
@@ -12,7 +13,7 @@ std::pair<int, int> CoinManager::coin_num_;
 
 void CoinManager::DoInit() {
   coin_num_.first = ReaderWriter::LoadIntegerFromXML(kCoinKey, 0);
-  coin_num_.second = coin_num_.first - 1;
+  coin_num_.second = data::WrappingSub(coin_num_.first, 1);
 }
 
 int CoinManager::GetCoinNum() {
@@ -22,20 +23,20 @@ int CoinManager::GetCoinNum() {
 
 void CoinManager::AddCoinNum(int n) {
   DataChecker::CheckPair(coin_num_);
-  coin_num_.first += n;
-  coin_num_.second += n;
+  coin_num_.first = data::WrappingAdd(coin_num_.first, n);
+  coin_num_.second = data::WrappingAdd(coin_num_.second, n);
   SaveCurCoinNumber();
 }
 
 void CoinManager::SubCoinNum(int n) {
   DataChecker::CheckPair(coin_num_);
-  coin_num_.first -= n;
-  coin_num_.second -= n;
+  coin_num_.first = data::WrappingSub(coin_num_.first, n);
+  coin_num_.second = data::WrappingSub(coin_num_.second, n);
   SaveCurCoinNumber();
 }
 
 void CoinManager::SaveCoinNum(int n) {
-  AddCoinNum(n - GetCoinNum());
+  AddCoinNum(data::WrappingSub(n, GetCoinNum()));
 }
 
 void CoinManager::SaveCurCoinNumber() {

@@ -93,9 +93,10 @@ bool loadXMlToConfig() {
   std::string stamp;
   if (!ReadFile(stamp_path, &stamp) || stamp != fingerprint) {
     std::remove(WritablePath(kConfigFileName).c_str());
-    if (CopyAsserFileToWriteabl(kConfigFileName, kConfigFileName)) {
-      WriteFile(stamp_path, fingerprint);
-    }
+  }
+  // Copies only when there is no copy (a first start, a new version, or a removed copy).
+  if (CopyAsserFileToWriteabl(kConfigFileName, kConfigFileName)) {
+    WriteFile(stamp_path, fingerprint);
   }
   std::string file;
   if (!ReadFile(WritablePath(kConfigFileName), &file)) {

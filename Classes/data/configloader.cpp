@@ -262,6 +262,63 @@ void CheckLevels(Reader* reader) {
   }
 }
 
+// The XML reader descends one call per element level: a document nested deeper than any
+// configuration needs is refused before it is read, so it cannot exhaust the stack.
+constexpr int kMaxNesting = 64;
+
+// The deepest element nesting of a text, found without recursion. Quoted attribute values,
+// comments, CDATA sections, declarations and processing instructions are passed over.
+int Nesting(const char* text) {
+  int depth = 0;
+  int deepest = 0;
+  for (const char* p = text; (p = std::strchr(p, '<')) != nullptr;) {
+    const char* end = nullptr;
+    if (std::strncmp(p, "<!--", 4) == 0) {
+      end = std::strstr(p + 4, "-->");
+    } else if (std::strncmp(p, "<![CDATA[", 9) == 0) {
+      end = std::strstr(p + 9, "]]>");
+    } else {
+      char quote = 0;
+      for (end = p + 1; *end; ++end) {
+        if (quote) {
+          if (*end == quote) quote = 0;
+        } else if (*end == '"' || *end == '\'') {
+          quote = *end;
+        } else if (*end == '>') {
+          break;
+        }
+      }
+      if (!*end) end = nullptr;
+      if (p[1] == '/') {
+        depth = std::max(0, depth - 1);
+      } else if (p[1] != '!' && p[1] != '?' && !(end && end[-1] == '/')) {
+        deepest = std::max(deepest, ++depth);
+      }
+    }
+    if (!end) break;
+    p = end + 1;
+  }
+  return deepest;
+}
+
+// Parses text (zero-terminated, modified in place) into doc; false with last_error() set, naming
+// `what` and adding `hint` to the reader's complaint.
+bool Parse(char* text, const char* what, const char* hint, rapidxml::xml_document<char>* doc) {
+  if (Nesting(text) > kMaxNesting) {
+    g_last_error = std::string("configuration fault: ") + what + " nests elements deeper than " +
+                   std::to_string(kMaxNesting) + " levels";
+    return false;
+  }
+  try {
+    doc->parse<0>(text);
+  } catch (const rapidxml::parse_error& error) {
+    g_last_error =
+        std::string("configuration fault: ") + what + " is not XML (" + error.what() + hint + ")";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 const std::string& last_error() {
@@ -285,13 +342,7 @@ bool LoadConfigDocument(const char* text, size_t size) {
     return false;
   }
   rapidxml::xml_document<char> doc;
-  try {
-    doc.parse<0>(buffer.data());
-  } catch (const rapidxml::parse_error& error) {
-    g_last_error = std::string("configuration fault: the decoded document is not XML (") +
-                   error.what() + "; wrong key?)";
-    return false;
-  }
+  if (!Parse(buffer.data(), "the decoded document", "; wrong key?", &doc)) return false;
   Reader reader;
   Node* root = reader.Child(&doc, "xml", "document");
   if (root) ReadTables(&reader, root);
@@ -309,12 +360,7 @@ bool DecodeConfigFile(const char* data, size_t size, const char* key, std::strin
   std::vector<char> buffer(data, data + size);
   buffer.push_back('\0');
   rapidxml::xml_document<char> doc;
-  try {
-    doc.parse<0>(buffer.data());
-  } catch (const rapidxml::parse_error& error) {
-    g_last_error = std::string("configuration fault: the file is not XML (") + error.what() + ")";
-    return false;
-  }
+  if (!Parse(buffer.data(), "the file", "", &doc)) return false;
   Node* root = doc.first_node("xml");
   Node* value = root ? root->first_node("Value") : nullptr;
   rapidxml::xml_attribute<char>* val = value ? value->first_attribute("Val") : nullptr;

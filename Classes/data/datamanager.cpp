@@ -6,6 +6,7 @@
 
 #include "data/config.h"
 #include "data/readerwriter.h"
+#include "data/textnumber.h"
 #include "engine/core/clock.h"
 
 namespace datamanager {
@@ -45,7 +46,9 @@ int GetLevelStars(int level) {
 }
 
 void SaveLevelStars(int level, int stars) {
-  ReaderWriter::SaveIntegerToXML(kTotalStarsKey, GetTotalStars() + stars - GetLevelStars(level));
+  ReaderWriter::SaveIntegerToXML(
+      kTotalStarsKey,
+      data::WrappingSub(data::WrappingAdd(GetTotalStars(), stars), GetLevelStars(level)));
   ReaderWriter::SaveIntegerToXML(LevelStarsKey(level), stars);
   ReaderWriter::Flush();
 }
@@ -93,7 +96,8 @@ bool CreditEnergy() {
   }
   long long units = elapsed / kEnergyPeriodSeconds;
   if (units > 0) {
-    AddEnergyNum(static_cast<int>(std::min<long long>(units, kMaxEnergy)));
+    // All the units earned: a count below zero is filled up as far as they reach.
+    AddEnergyNum(static_cast<int>(std::min<long long>(units, std::numeric_limits<int>::max())));
     SaveEnergyBeginTime();
   }
   if (GetEnergyNum() >= kMaxEnergy) return false;
@@ -144,7 +148,7 @@ int GetUnlockWitch() {
 }
 
 void SaveEnterGameTimes() {
-  ReaderWriter::SaveIntegerToXML(kEnterGameKey, GetEnterGameTimes() + 1);
+  ReaderWriter::SaveIntegerToXML(kEnterGameKey, data::WrappingAdd(GetEnterGameTimes(), 1));
   ReaderWriter::Flush();
 }
 int GetEnterGameTimes() {

@@ -19,10 +19,10 @@ bool IsLastDayOfYear(int year, int day) {
   return day == (year % 4 == 0 ? 365 : 364);
 }
 
-// older is the day right before newer.
+// older is the day right before newer. Wide arithmetic: a damaged history may hold any int.
 bool IsDayBefore(const SignManager::SignDay& older, const SignManager::SignDay& newer) {
-  if (older.year == newer.year) return older.day == newer.day - 1;
-  return older.year == newer.year - 1 && IsLastDayOfYear(older.year, older.day) && newer.day == 0;
+  if (older.year == newer.year) return older.day == newer.day - 1LL;
+  return older.year == newer.year - 1LL && IsLastDayOfYear(older.year, older.day) && newer.day == 0;
 }
 
 }  // namespace

@@ -14,4 +14,13 @@ inline int ParseLeadingInt(const char* text) {
   return static_cast<int>(value);
 }
 
+// a + b and a - b in 32-bit two's complement: counts read from a damaged settings file wrap
+// around instead of overflowing.
+inline int WrappingAdd(int a, int b) {
+  return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b));
+}
+inline int WrappingSub(int a, int b) {
+  return static_cast<int>(static_cast<unsigned>(a) - static_cast<unsigned>(b));
+}
+
 }  // namespace data

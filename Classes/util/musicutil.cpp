@@ -21,7 +21,7 @@ bool MusicUtil::is_bg_music_on_ = true;
 bool MusicUtil::is_effect_music_on_ = true;
 bool MusicUtil::is_should_replay_music_ = true;
 std::string MusicUtil::bg_music_name_;
-bool MusicUtil::has_track_ = false;
+std::string MusicUtil::track_name_;
 
 void MusicUtil::DoInit() {
   is_bg_music_on_ = ReaderWriter::LoadBooleanFromXML(datamanager::kMusicStateKey, true);
@@ -38,7 +38,7 @@ void MusicUtil::PlayBackgroundMusic(const std::string& name, bool loop) {
   bg_music_name_ = name.substr(0, kMaxTrackName);
   if (!is_bg_music_on_ || !is_should_replay_music_) return;
   Audio()->PlayBackgroundMusic(FullPath(name), loop);
-  has_track_ = true;
+  track_name_ = bg_music_name_;
 }
 
 void MusicUtil::set_is_background_music_on(bool flag) {
@@ -46,11 +46,12 @@ void MusicUtil::set_is_background_music_on(bool flag) {
   is_bg_music_on_ = flag;
   if (!flag) {
     Audio()->PauseBackgroundMusic();
-  } else if (has_track_) {
+  } else if (!track_name_.empty() && track_name_ == bg_music_name_) {
     Audio()->ResumeBackgroundMusic();
   } else if (!bg_music_name_.empty()) {
+    // A track asked for while music was off takes the place of the paused one.
     Audio()->PlayBackgroundMusic(FullPath(bg_music_name_), false);
-    has_track_ = true;
+    track_name_ = bg_music_name_;
   }
 }
 
@@ -60,7 +61,7 @@ void MusicUtil::PauseBackgroundMusic() {
 
 void MusicUtil::StopBackgroundMusic() {
   Audio()->StopBackgroundMusic();
-  has_track_ = false;
+  track_name_.clear();
 }
 
 void MusicUtil::ResumeBackgroundMusic() {
@@ -90,7 +91,7 @@ void MusicUtil::PreloadBackgroundMusic(const std::string& name) {
 void MusicUtil::End() {
   Audio()->StopAllEffects();
   Audio()->StopBackgroundMusic(true);
-  has_track_ = false;
+  track_name_.clear();
 }
 
 void MusicUtil::Reset() {
@@ -98,5 +99,5 @@ void MusicUtil::Reset() {
   is_effect_music_on_ = true;
   is_should_replay_music_ = true;
   bg_music_name_.clear();
-  has_track_ = false;
+  track_name_.clear();
 }

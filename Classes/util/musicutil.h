@@ -16,8 +16,8 @@ class MusicUtil {
   static void PlayBackgroundMusic(const std::string& name, bool loop);
   static void set_is_should_replay_music(bool flag) { is_should_replay_music_ = flag; }
   static bool is_should_replay_music() { return is_should_replay_music_; }
-  // Off pauses the track; on resumes the track if there is one, else starts the remembered
-  // track once. Nothing happens when the choice does not change.
+  // Off pauses the track; on resumes it when it is the remembered track, else starts the
+  // remembered track once. Nothing happens when the choice does not change.
   static void set_is_background_music_on(bool flag);
   static bool is_background_music_on() { return is_bg_music_on_; }
   static void set_is_effect_music_on(bool flag) { is_effect_music_on_ = flag; }
@@ -48,6 +48,7 @@ class MusicUtil {
   static bool is_effect_music_on_;
   static bool is_should_replay_music_;
   static std::string bg_music_name_;
-  // A track was handed to the audio engine and not stopped since (it may be paused).
-  static bool has_track_;
+  // The track last handed to the audio engine and not stopped since (it may be paused); empty
+  // for none.
+  static std::string track_name_;
 };

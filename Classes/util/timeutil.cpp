@@ -53,12 +53,18 @@ void TimeUtil::Start() {
   start_ = MillisecondToNow();
 }
 
+bool TimeUtil::IsPaused() const {
+  return !pauses_.empty() && pauses_.back().second == kOpenPause;
+}
+
+// A second pause before the resume, or a resume without a pause, would count played time as
+// paused: both are passed over.
 void TimeUtil::OnPause(uintptr_t) {
-  pauses_.emplace_back(MillisecondToNow(), kOpenPause);
+  if (!IsPaused()) pauses_.emplace_back(MillisecondToNow(), kOpenPause);
 }
 
 void TimeUtil::OnResume(uintptr_t) {
-  if (!pauses_.empty()) pauses_.back().second = MillisecondToNow();
+  if (IsPaused()) pauses_.back().second = MillisecondToNow();
 }
 
 TimeUtil::Result TimeUtil::End() {

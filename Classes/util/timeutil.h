@@ -34,6 +34,7 @@ class TimeUtil {
  private:
   TimeUtil();
   void Observe();
+  bool IsPaused() const;  // the last pause is still open
   static void ObserveAgain();
 
   static TimeUtil* shares_instance;

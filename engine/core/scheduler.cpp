@@ -153,19 +153,25 @@ void Scheduler::UnscheduleUpdate(Node* target) {
   Compact();
 }
 
-void Scheduler::UnscheduleAllForTarget(const void* target) {
+// Calls fn on every timer and per-frame entry of the target, running or waiting to join.
+template <class Fn>
+void Scheduler::ForEachEntryOf(const void* target, Fn fn) {
   for (Timer& t : timers_) {
-    if (t.target == target) t.removed = true;
+    if (t.target == target) fn(t);
   }
   for (Timer& t : pending_timers_) {
-    if (t.target == target) t.removed = true;
+    if (t.target == target) fn(t);
   }
   for (UpdateEntry& e : updates_) {
-    if (e.target == target) e.removed = true;
+    if (e.target == target) fn(e);
   }
   for (UpdateEntry& e : pending_updates_) {
-    if (e.target == target) e.removed = true;
+    if (e.target == target) fn(e);
   }
+}
+
+void Scheduler::UnscheduleAllForTarget(const void* target) {
+  ForEachEntryOf(target, [](auto& entry) { entry.removed = true; });
   needs_compact_ = true;
   Compact();
 }
@@ -180,33 +186,11 @@ void Scheduler::UnscheduleAll() {
 }
 
 void Scheduler::PauseTarget(const void* target) {
-  for (Timer& t : timers_) {
-    if (t.target == target) t.paused = true;
-  }
-  for (Timer& t : pending_timers_) {
-    if (t.target == target) t.paused = true;
-  }
-  for (UpdateEntry& e : updates_) {
-    if (e.target == target) e.paused = true;
-  }
-  for (UpdateEntry& e : pending_updates_) {
-    if (e.target == target) e.paused = true;
-  }
+  ForEachEntryOf(target, [](auto& entry) { entry.paused = true; });
 }
 
 void Scheduler::ResumeTarget(const void* target) {
-  for (Timer& t : timers_) {
-    if (t.target == target) t.paused = false;
-  }
-  for (Timer& t : pending_timers_) {
-    if (t.target == target) t.paused = false;
-  }
-  for (UpdateEntry& e : updates_) {
-    if (e.target == target) e.paused = false;
-  }
-  for (UpdateEntry& e : pending_updates_) {
-    if (e.target == target) e.paused = false;
-  }
+  ForEachEntryOf(target, [](auto& entry) { entry.paused = false; });
 }
 
 void Scheduler::Update(float dt) {

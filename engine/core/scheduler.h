@@ -76,6 +76,8 @@ class Scheduler {
   const Timer* FindTimer(const void* target, Method method, const std::string* key) const;
   void AddTimer(Timer timer);
   void Compact();
+  template <class Fn>
+  void ForEachEntryOf(const void* target, Fn fn);
 
   float time_scale_ = 1.0f;
   ActionManager* action_manager_ = nullptr;

@@ -93,6 +93,9 @@ void BM_SwapToRest(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     BenchBoard* board = BenchBoard::create(++seed);
+    // A few seeds build a board without a remembered swap (it gets its three diamonds instead);
+    // there is nothing to play on those.
+    while (board->tip_from().first == kNotSet) board = BenchBoard::create(++seed);
     stage.scene->AddChild(board);
     state.ResumeTiming();
     const PropLayer::Cell from = board->tip_from();

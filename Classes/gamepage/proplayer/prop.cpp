@@ -138,7 +138,9 @@ void Prop::Lock() {
   lock_sprite_->RunAction(engine::RepeatForever::create(
       engine::Sequence::create({engine::ScaleTo::create(kLockPulseInSeconds, kLockPulseScale),
                                 engine::ScaleTo::create(kLockPulseOutSeconds, 1.0f)})));
-  ShowFrame("prop/%dg.png", kind_);
+  // Keys have no frozen picture: a prop that became a key after it was chosen as a lock target
+  // keeps showing the key.
+  if (kind_ != kKey) ShowFrame("prop/%dg.png", kind_);
   lock_sprite_->RunAction(engine::Sequence::create(
       {engine::DelayTime::create(kLockSeconds), engine::CallFunc::create([this] { Unlock(); })}));
 }

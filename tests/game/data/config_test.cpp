@@ -144,6 +144,16 @@ TEST(ConfigDocumentTest, MapRowsByPositionAndNumbersByLeadingDigits) {
   config::ClearTables();
 }
 
+// An element nested `levels` deep inside the root.
+std::string Deep(int levels) {
+  std::string open, close;
+  for (int i = 0; i < levels; ++i) {
+    open += "<a>";
+    close += "</a>";
+  }
+  return "<xml>" + open + close + "</xml>";
+}
+
 TEST(ConfigDocumentTest, RefusesDocumentsThatBreakTheTables) {
   struct Case {
     std::string document;
@@ -174,6 +184,7 @@ TEST(ConfigDocumentTest, RefusesDocumentsThatBreakTheTables) {
       {Edit("<level id=\"7\" level_type=\"1\"/>", "<level id=\"7\" level_type=\"3\"/>"),
        "Map row 7: level_type 3"},
       {Edit("<type id=\"2\"", "<type id=\"1\""), "monster id 1 appears twice"},
+      {Deep(100000), "nests elements deeper than 64 levels"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -200,6 +211,7 @@ TEST(ConfigFileTest, RefusesDamagedFiles) {
       {"<xml><Value Val=\"abc\"/></xml>", config::kConfigKey, "not valid Base64"},
       {"<xml><Value/></xml>", config::kConfigKey, "no element xml/Value with attribute Val"},
       {"", config::kConfigKey, "no element xml/Value"},
+      {Deep(100000), config::kConfigKey, "the file nests elements deeper"},
       {config::BuildConfigFile(huge_inner, config::kConfigKey), config::kConfigKey,
        "larger than 1 MiB"},
   };

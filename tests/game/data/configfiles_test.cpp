@@ -70,6 +70,11 @@ TEST_F(ConfigFilesTest, TheWritableCopyFollowsTheShippedFile) {
   ASSERT_TRUE(config::loadXMlToConfig()) << config::last_error();
   EXPECT_EQ(Knife(), 21);
 
+  // A removed copy is made again.
+  fs::remove(Copy());
+  ASSERT_TRUE(config::loadXMlToConfig()) << config::last_error();
+  EXPECT_EQ(ReadFile(Copy()), ConfigWithKnife(20));
+
   // A new shipped file (an update of the game) replaces the copy.
   Ship(ConfigWithKnife(22));
   ASSERT_TRUE(config::loadXMlToConfig()) << config::last_error();

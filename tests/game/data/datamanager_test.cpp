@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 
 #include "data/readerwriter.h"
@@ -100,6 +101,9 @@ TEST(SignManagerTest, StreaksAcrossDaysAndYears) {
       {"a broken run counts from the newest",
        {{2020, 10}, {2020, 11}, {2020, 13}, {2020, 14}, {2020, 20}},
        1},
+      {"damaged numbers at the ends of the int range",
+       {{0, 0}, {0, 2}, {INT_MAX, 0}, {INT_MIN, INT_MAX}, {INT_MIN, INT_MIN}},
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -153,6 +157,22 @@ TEST_F(DataManagerTest, DiamondsAreStoredWithTheirCheckValueAndAnnounced) {
   EXPECT_FALSE(datamanager::FirstGameManager::IsSecondStart());
 }
 
+TEST_F(DataManagerTest, DamagedStoredCountsWrapInsteadOfOverflowing) {
+  ReaderWriter::SaveStringToXML("kCoinName", "-2147483648");
+  ReaderWriter::SaveStringToXML("TotalStarsNum", "2147483647");
+  ReaderWriter::SaveStringToXML("EnterGame", "2147483647");
+  datamanager::DoInit();
+  EXPECT_EQ(datamanager::CoinManager::coin_num_.second, 2147483647);
+  datamanager::CoinManager::SubCoinNum(1);
+  EXPECT_EQ(datamanager::CoinManager::GetCoinNum(), 2147483647);
+  datamanager::CoinManager::SaveCoinNum(-5);
+  EXPECT_EQ(datamanager::CoinManager::GetCoinNum(), -5);
+  datamanager::SaveLevelStars(0, 1);
+  EXPECT_EQ(datamanager::GetTotalStars(), -2147483647 - 1);
+  datamanager::SaveEnterGameTimes();
+  EXPECT_EQ(datamanager::GetEnterGameTimes(), -2147483647 - 1);
+}
+
 TEST_F(DataManagerTest, EnergyAddingAndSpending) {
   struct Case {
     int start, add, expected;
@@ -189,6 +209,7 @@ TEST_F(DataManagerTest, EnergyCreditedOnMapEntry) {
       {"full energy is left alone", 7, -6000, 7, false, 600, false},
       {"clock set back an hour", 3, 3600, 3, true, 600, true},
       {"a year away", 0, -365.0 * 24 * 3600, 7, false, 600, true},
+      {"a year away from below zero", -1, -365.0 * 24 * 3600, 7, false, 600, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -47,6 +47,15 @@ TEST_F(MusicUtilTest, MusicOffOnlyRemembersTheTrackAndOnStartsItOnce) {
   EXPECT_EQ(Calls(), (Lines{"PauseBackgroundMusic", "PlayBackgroundMusic maintheme.ogg once"}));
 }
 
+TEST_F(MusicUtilTest, ATrackAskedForWhileOffReplacesThePausedOne) {
+  MusicUtil::PlayBackgroundMusic("music/maintheme.ogg", true);
+  MusicUtil::set_is_background_music_on(false);
+  MusicUtil::PlayBackgroundMusic("music/battle.ogg", true);
+  MusicUtil::set_is_background_music_on(true);
+  EXPECT_EQ(Calls(), (Lines{"PlayBackgroundMusic maintheme.ogg loop", "PauseBackgroundMusic",
+                            "PlayBackgroundMusic battle.ogg once"}));
+}
+
 TEST_F(MusicUtilTest, SwitchingPausesAndResumesAPlayingTrack) {
   MusicUtil::PlayBackgroundMusic("music/maintheme.ogg", true);
   MusicUtil::set_is_background_music_on(false);

@@ -47,6 +47,21 @@ TEST_F(TimeUtilTest, PausesAreLeftOut) {
   EXPECT_EQ(result.second, "03:02:05");
 }
 
+TEST_F(TimeUtilTest, StrayPausesAndResumesChangeNothing) {
+  timer_->Start();
+  Post("kNoteTimeWhenResume");  // no pause yet
+  engine::Clock::Advance(10);
+  Post("kNoteTimeWhenPause");
+  engine::Clock::Advance(2);
+  Post("kNoteTimeWhenPause");  // already paused
+  engine::Clock::Advance(3);
+  Post("kNoteTimeWhenResume");
+  engine::Clock::Advance(20);
+  Post("kNoteTimeWhenResume");  // the pause is over: its end stays
+  engine::Clock::Advance(10);
+  EXPECT_EQ(timer_->End().first, 40000);
+}
+
 TEST_F(TimeUtilTest, RightAcrossTheWrapOfThe32BitMilliseconds) {
   // 2 s before the milliseconds wrap.
   engine::Clock::SetFixedTime((4294967296.0 * 400 - 2000) / 1000);

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "boardfixture.h"
+#include "engine/resource/missingassets.h"
 
 namespace boardtest {
 namespace {
@@ -17,20 +18,34 @@ int LockedCount(const PropLayer* board) {
 }
 
 TEST_F(LocksTest, ALockEndsByItselfAfterThreeAndAHalfSeconds) {
+  struct Case {
+    bool strong;
+    bool key;
+    const char* frozen;
+    const char* thawed;
+  };
   TestBoard* board = MakeBoard();
-  for (bool strong : {false, true}) {
-    SCOPED_TRACE(strong);
+  const Case cases[] = {{false, false, "prop/3g.png", "prop/3.png"},
+                        {true, false, "prop/3g.png", "prop/strong-3.png"},
+                        // Keys have no frozen picture of their own.
+                        {false, true, "prop/6.png", "prop/6.png"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.thawed);
     Prop* prop = board->prop_at(1, 1);
-    prop->ChangeToKind(kKnife);
-    prop->set_is_strong(strong);
+    prop->FallIn(1, 1, 1, kKnife);
+    prop->set_is_strong(c.strong);
+    if (c.key) prop->ChangeToKeyState();
+    engine::MissingAssets::Clear();
     prop->Lock();
-    EXPECT_TRUE(Shows(prop, "prop/3g.png"));
+    EXPECT_TRUE(Shows(prop, c.frozen));
+    EXPECT_FALSE(
+        engine::MissingAssets::Contains(engine::MissingAssets::Kind::kFrame, "prop/6g.png"));
     EXPECT_TRUE(prop->lock_sprite()->visible());
     harness_->Step(FramesFor(3.5) - 2);
     EXPECT_TRUE(prop->is_locked());
     harness_->Step(3);
     EXPECT_FALSE(prop->is_locked());
-    EXPECT_TRUE(Shows(prop, strong ? "prop/strong-3.png" : "prop/3.png"));
+    EXPECT_TRUE(Shows(prop, c.thawed));
     harness_->Step(FramesFor(0.25));
     EXPECT_FALSE(prop->lock_sprite()->visible());
   }

@@ -76,6 +76,9 @@ TEST(DesktopOptionsTest, BadCommandLinesSayWhatIsWrong) {
       {{"--screenshot", "shot.jpg"}, "ending in .png"},
       {{"--headless=1"}, "--headless takes no value"},
       {{"--script="}, "--script needs a file"},
+      // Control characters are shown escaped, so the message stays one line.
+      {{"--bo\ngus"}, "unknown option '--bo\\x0agus'"},
+      {{"--seed", "1\x1b[2J"}, "not '1\\x1b[2J'"},
   };
   for (const Case& c : cases) {
     DesktopOptions options;
@@ -83,6 +86,7 @@ TEST(DesktopOptionsTest, BadCommandLinesSayWhatIsWrong) {
     EXPECT_FALSE(ParseArgs(c.args, &options, &error)) << c.args[0];
     EXPECT_NE(error.find(c.message_part), std::string::npos)
         << c.args[0] << ": got \"" << error << "\"";
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -41,6 +42,23 @@ bool ParseSize(const std::string& text, int* width, int* height) {
   *width = static_cast<int>(w);
   *height = static_cast<int>(h);
   return true;
+}
+
+// A value as the message quotes it: control characters (a newline, a terminal escape) are
+// written as \xNN, so the message stays one plain line whatever was typed.
+std::string Quoted(const std::string& value) {
+  std::string out = "'";
+  for (char c : value) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      char escaped[5];
+      std::snprintf(escaped, sizeof(escaped), "\\x%02x", byte);
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out + "'";
 }
 
 bool EndsWithPng(const std::string& path) {
@@ -88,7 +106,7 @@ bool DesktopOptions::Parse(int argc, const char* const* argv, DesktopOptions* ou
                        arg == "--frames" || arg == "--seconds" || arg == "--screenshot" ||
                        arg == "--script";
     if (!takes_value) {
-      *error = "unknown option '" + std::string(argv[i]) + "'";
+      *error = "unknown option " + Quoted(argv[i]);
       return false;
     }
     if (!has_inline_value) {
@@ -100,7 +118,7 @@ bool DesktopOptions::Parse(int argc, const char* const* argv, DesktopOptions* ou
     }
     if (arg == "--size") {
       if (!ParseSize(value, &options.width_, &options.height_)) {
-        *error = "--size wants WIDTHxHEIGHT between 1 and 8192, not '" + value + "'";
+        *error = "--size wants WIDTHxHEIGHT between 1 and 8192, not " + Quoted(value);
         return false;
       }
     } else if (arg == "--data-dir") {
@@ -111,25 +129,25 @@ bool DesktopOptions::Parse(int argc, const char* const* argv, DesktopOptions* ou
       options.data_dir_ = value;
     } else if (arg == "--seed") {
       if (!ParseLong(value, &options.seed_)) {
-        *error = "--seed wants a whole number, not '" + value + "'";
+        *error = "--seed wants a whole number, not " + Quoted(value);
         return false;
       }
       options.has_seed_ = true;
     } else if (arg == "--frames") {
       if (!ParseLong(value, &options.frames_) || options.frames_ <= 0) {
-        *error = "--frames wants a positive whole number, not '" + value + "'";
+        *error = "--frames wants a positive whole number, not " + Quoted(value);
         return false;
       }
       has_frames = true;
     } else if (arg == "--seconds") {
       if (!ParseDouble(value, &options.seconds_) || options.seconds_ <= 0.0) {
-        *error = "--seconds wants a positive number, not '" + value + "'";
+        *error = "--seconds wants a positive number, not " + Quoted(value);
         return false;
       }
       has_seconds = true;
     } else if (arg == "--screenshot") {
       if (!EndsWithPng(value)) {
-        *error = "--screenshot wants a file ending in .png, not '" + value + "'";
+        *error = "--screenshot wants a file ending in .png, not " + Quoted(value);
         return false;
       }
       options.screenshot_ = value;

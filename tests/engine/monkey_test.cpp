@@ -1,0 +1,51 @@
+// The showcase screen under thousands of random touches, keys and clock changes: nothing
+// crashes, no asset goes missing, and every object is given back once the screen is replaced.
+#include <gtest/gtest.h>
+
+#include "engine/base/ref.h"
+#include "engine/platform/headless/harness.h"
+#include "engine/platform/showcase/showcaselayer.h"
+#include "engine/render/software/headlesscapture.h"
+#include "engine/resource/missingassets.h"
+#include "engine/scene/scene.h"
+#include "tests/engine/monkey.h"
+
+namespace engine {
+namespace {
+
+TEST(ShowcaseMonkey, RandomInputNeitherCrashesNorLeaks) {
+  struct Case {
+    unsigned seed;
+    Size frame;
+  };
+  // Drawn in software on small frames (the layout scales to the frame), so every frame the
+  // monkey makes is also drawn.
+  for (const Case& c : {Case{1, Size(200, 120)}, Case{2, Size(160, 240)}}) {
+    SCOPED_TRACE(c.seed);
+    HeadlessHarness::Options options;
+    options.frame_size = c.frame;
+    HeadlessHarness harness(options);
+    HeadlessCapture capture(&harness);
+    // The first showcase fills the caches it keeps; the count after it is the level to return to.
+    harness.RunScene(ShowcaseLayer::scene());
+    harness.Step(2);
+    harness.RunScene(Scene::create());
+    harness.Step(2);
+    const long baseline = Ref::LiveCount();
+
+    harness.RunScene(ShowcaseLayer::scene());
+    harness.Step(1);
+    monkey::Monkey(&harness, c.seed).Run(1500, [&harness] {
+      // The back key ends the showcase; a user would start it again.
+      if (harness.director()->ended()) harness.RunScene(ShowcaseLayer::scene());
+    });
+
+    EXPECT_TRUE(harness.missing_assets().empty()) << MissingAssets::Describe();
+    harness.RunScene(Scene::create());
+    harness.Step(2);
+    EXPECT_EQ(Ref::LiveCount(), baseline);
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -71,6 +71,7 @@ TEST(DesktopOptionsTest, BadCommandLinesSayWhatIsWrong) {
       {{"--frames", "2.5"}, "--frames wants"},
       {{"--seconds", "abc"}, "--seconds wants a positive number"},
       {{"--seconds", "0"}, "--seconds wants"},
+      {{"--seconds", "inf"}, "--seconds wants"},
       {{"--frames", "5", "--seconds", "2"}, "cannot be used together"},
       {{"--seed", "12abc"}, "--seed wants a whole number"},
       {{"--screenshot", "shot.jpg"}, "ending in .png"},

@@ -114,6 +114,11 @@ TEST(InputScriptTest, FaultsNameTheirLine) {
       {"1 screenshot\n", "line 1: screenshot wants one file name"},
       {"1 screenshot a.jpg\n", "line 1: screenshot file must end in .png"},
       {"tap\n", "line 1: wants a time and a command"},
+      // A time that is not finite would never come: the script could never end.
+      {"inf quit\n", "line 1: 'inf' is not a time"},
+      {"1e308 back\n+1e308 quit\n", "line 2: time out of range"},
+      {"1 drag 0 0 9 9 1e308 1e308\n", "line 1: time out of range"},
+      {"1 drag 0 0 9 9 inf\n", "line 1: 'inf' is not a number"},
   };
   for (const Case& c : cases) {
     InputScript script;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,7 +28,7 @@ bool ParseDouble(const std::string& text, double* out) {
   errno = 0;
   char* end = nullptr;
   double value = std::strtod(text.c_str(), &end);
-  if (errno != 0 || *end != '\0' || value != value) return false;
+  if (errno != 0 || *end != '\0' || !std::isfinite(value)) return false;
   *out = value;
   return true;
 }

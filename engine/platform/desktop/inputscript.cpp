@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -19,7 +20,7 @@ bool ToNumber(const std::string& text, double* out) {
   errno = 0;
   char* end = nullptr;
   double value = std::strtod(text.c_str(), &end);
-  if (errno != 0 || *end != '\0' || value != value) return false;
+  if (errno != 0 || *end != '\0' || !std::isfinite(value)) return false;
   *out = value;
   return true;
 }
@@ -60,6 +61,10 @@ bool InputScript::Parse(const std::string& text, std::string* error) {
       return false;
     }
     event.time = relative ? last_time + time : time;
+    if (!std::isfinite(event.time)) {
+      *error = where + "time out of range";
+      return false;
+    }
     if (event.time < last_time) {
       *error = where + "time goes backwards";
       return false;
@@ -136,6 +141,10 @@ bool InputScript::Parse(const std::string& text, std::string* error) {
           return false;
         }
         touch_free_at = event.time + event.duration + event.hold;
+        if (!std::isfinite(touch_free_at)) {
+          *error = where + "time out of range";
+          return false;
+        }
       }
     }
     last_time = event.time;

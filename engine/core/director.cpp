@@ -1,5 +1,7 @@
 #include "engine/core/director.h"
 
+#include <algorithm>
+
 #include "engine/base/autoreleasepool.h"
 #include "engine/base/log.h"
 #include "engine/core/actionmanager.h"
@@ -78,10 +80,10 @@ void Director::ReplaceScene(Scene* scene) {
     return;
   }
   scene->Retain();
-  scene_stack_.back()->Release();
+  Scene* gone = scene_stack_.back();
   scene_stack_.back() = scene;
-  send_cleanup_to_scene_ = true;
   next_scene_ = scene;
+  Drop(gone);
 }
 
 void Director::PushScene(Scene* scene) {
@@ -90,7 +92,6 @@ void Director::PushScene(Scene* scene) {
     RunWithScene(scene);
     return;
   }
-  send_cleanup_to_scene_ = false;
   scene->Retain();
   scene_stack_.push_back(scene);
   next_scene_ = scene;
@@ -102,10 +103,22 @@ void Director::PopScene() {
     End();
     return;
   }
-  scene_stack_.back()->Release();
+  Scene* gone = scene_stack_.back();
   scene_stack_.pop_back();
-  send_cleanup_to_scene_ = true;
   next_scene_ = scene_stack_.back();
+  Drop(gone);
+}
+
+bool Director::OnStack(const Scene* scene) const {
+  return std::find(scene_stack_.begin(), scene_stack_.end(), scene) != scene_stack_.end();
+}
+
+void Director::Drop(Scene* scene) {
+  // The running scene is cleaned up when the next one takes its place. One that never ran
+  // (replaced or popped in the frame it was given) is cleaned up now: the actions and timers
+  // its nodes started would otherwise hold it for ever.
+  if (scene != running_scene_ && scene != next_scene_ && !OnStack(scene)) scene->Cleanup();
+  scene->Release();
 }
 
 void Director::End() {
@@ -120,7 +133,8 @@ void Director::SetNextScene() {
   Scene* old = running_scene_;
   if (old != nullptr) {
     old->OnExit();
-    if (send_cleanup_to_scene_) old->Cleanup();
+    // Covered by a push it stays on the stack; replaced or popped it is gone for good.
+    if (!OnStack(old)) old->Cleanup();
   }
   running_scene_ = next;
   if (running_scene_ != nullptr) {
@@ -128,7 +142,6 @@ void Director::SetNextScene() {
     running_scene_->OnEnter();
     running_scene_->OnEnterTransitionDidFinish();
   }
-  send_cleanup_to_scene_ = false;
   if (old != nullptr) old->Release();
 }
 
@@ -148,7 +161,6 @@ void Director::PurgeScenes() {
     scene->Cleanup();
     scene->Release();
   }
-  send_cleanup_to_scene_ = false;
 }
 
 void Director::MainLoop(float dt) {

@@ -26,7 +26,7 @@ class TouchDispatcher;
 //
 // A scene covered by a push leaves the stage and enters again when the scene above it is
 // popped. A replaced or popped scene leaves the stage and is cleaned up (every action and timer
-// of its nodes stops) before it is released.
+// of its nodes stops) before it is released; so is one replaced or popped before it ever ran.
 class Director {
  public:
   enum class Projection { k2D, k3D };
@@ -89,6 +89,9 @@ class Director {
   ~Director();
   void SetNextScene();
   void PurgeScenes();
+  bool OnStack(const Scene* scene) const;
+  // Gives up the stack's reference to a scene taken off it.
+  void Drop(Scene* scene);
   void Draw();
 
   std::unique_ptr<Scheduler> scheduler_;
@@ -100,7 +103,6 @@ class Director {
   std::vector<Scene*> scene_stack_;
   Scene* running_scene_ = nullptr;
   Scene* next_scene_ = nullptr;
-  bool send_cleanup_to_scene_ = false;
   bool purge_ = false;
   bool ended_ = false;
   bool animating_ = true;

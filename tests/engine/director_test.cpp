@@ -129,6 +129,43 @@ TEST_F(DirectorTest, LiveObjectCountReturnsAfterASceneFullOfNodesIsReplaced) {
   EXPECT_EQ(Ref::LiveCount(), before);
 }
 
+TEST_F(DirectorTest, TwoSceneChangesInOneFrameLeaveNoSceneBehind) {
+  if (Ref::LiveCount() < 0) GTEST_SKIP() << "object counting is off in this build";
+  // A scene whose sprite spins for ever: only its clean-up lets it go.
+  auto spinning = [] {
+    Scene* scene = Scene::create();
+    Sprite* sprite = Sprite::create();
+    sprite->RunAction(RepeatForever::create(RotateBy::create(1, 90)));
+    scene->AddChild(sprite);
+    return scene;
+  };
+  enum Change { kReplace, kPush, kPop };
+  const Change kChanges[] = {kReplace, kPush, kPop};
+  for (Change first : kChanges) {
+    for (Change second : kChanges) {
+      SCOPED_TRACE(std::to_string(first) + " then " + std::to_string(second));
+      harness_.RunScene(Scene::create());
+      harness_.Step(1);
+      const long before = Ref::LiveCount();
+      director()->PushScene(spinning());
+      harness_.Step(1);
+      for (Change change : {first, second}) {
+        if (change == kReplace) director()->ReplaceScene(spinning());
+        if (change == kPush) director()->PushScene(spinning());
+        if (change == kPop) director()->PopScene();
+      }
+      harness_.Step(1);
+      while (director()->scene_stack_size() > 1) {
+        director()->PopScene();
+        harness_.Step(1);
+      }
+      harness_.RunScene(Scene::create());
+      harness_.Step(2);
+      EXPECT_EQ(Ref::LiveCount(), before);
+    }
+  }
+}
+
 TEST_F(DirectorTest, StoppedAnimationRunsNoFramesAndTheRendererSeesEachFrame) {
   NullRenderer renderer;
   harness_.set_renderer(&renderer);

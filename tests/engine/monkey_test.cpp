@@ -2,7 +2,10 @@
 // crashes, no asset goes missing, and every object is given back once the screen is replaced.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/base/ref.h"
+#include "engine/core/director.h"
 #include "engine/platform/headless/harness.h"
 #include "engine/platform/showcase/showcaselayer.h"
 #include "engine/render/software/headlesscapture.h"
@@ -35,12 +38,32 @@ TEST(ShowcaseMonkey, RandomInputNeitherCrashesNorLeaks) {
 
     harness.RunScene(ShowcaseLayer::scene());
     harness.Step(1);
-    monkey::Monkey(&harness, c.seed).Run(1500, [&harness] {
+    // Now and then the screen is replaced, pushed over or popped in the middle of it all.
+    std::mt19937 changes(c.seed);
+    monkey::Monkey(&harness, c.seed).Run(1500, [&harness, &changes] {
+      Director* director = harness.director();
       // The back key ends the showcase; a user would start it again.
-      if (harness.director()->ended()) harness.RunScene(ShowcaseLayer::scene());
+      if (director->ended()) harness.RunScene(ShowcaseLayer::scene());
+      switch (changes() % 150) {
+        case 0:
+          director->ReplaceScene(ShowcaseLayer::scene());
+          break;
+        case 1:
+          director->PushScene(ShowcaseLayer::scene());
+          break;
+        case 2:
+          if (director->scene_stack_size() > 1) director->PopScene();
+          break;
+        default:
+          break;
+      }
     });
 
     EXPECT_TRUE(harness.missing_assets().empty()) << MissingAssets::Describe();
+    while (harness.director()->scene_stack_size() > 1) {
+      harness.director()->PopScene();
+      harness.Step(1);
+    }
     harness.RunScene(Scene::create());
     harness.Step(2);
     EXPECT_EQ(Ref::LiveCount(), baseline);

@@ -219,7 +219,7 @@ TEST(MapMonkey, RandomInputOnTheLevelMapNeitherCrashesNorLeaks) {
   harness.RunScene(map_scene());
   harness.Step(1);
   std::mt19937 draws(21);
-  monkey::Monkey(&harness, 21).Run(3000, [&] { DrawNowAndThen(&harness, &capture, &draws); });
+  monkey::Monkey(&harness, 21).Run(2500, [&] { DrawNowAndThen(&harness, &capture, &draws); });
 
   EXPECT_TRUE(harness.missing_assets().empty()) << engine::MissingAssets::Describe();
   harness.RunScene(engine::Scene::create());

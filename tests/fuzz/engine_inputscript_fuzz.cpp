@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine::InputScript script;
   std::string error;
   if (!script.Parse(text, &error)) {
-    if (error.rfind("line ", 0) != 0) std::abort();
+    if (error.rfind("line ", 0) != 0 || error.find('\n') != std::string::npos) std::abort();
     return 0;
   }
   CheckingSink sink;

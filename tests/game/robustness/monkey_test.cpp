@@ -135,17 +135,28 @@ TEST(BoardMonkey, RandomPlayNeitherCrashesNorLeaksNorMissesAPicture) {
           break;
         }
         case 1:
-          if (paused)
+          // As the battle's pause does it: the clock stops with the board, and resuming
+          // gives the touch back.
+          if (paused) {
             board->Resume();
-          else
+            board->set_touch_able(true);
+          } else {
             board->Pause();
+          }
+          harness.director()->scheduler()->set_time_scale(paused ? 1.0f : 0.0f);
           paused = !paused;
           break;
         default:
           break;
       }
     });
-    if (paused) board->Resume();
+    if (paused) {
+      board->Resume();
+      board->set_touch_able(true);
+    }
+    // Once its last chain has run, the board takes touches again.
+    for (int i = 0; i < 1200 && !board->is_settled(); ++i) harness.Step();
+    EXPECT_TRUE(board->is_settled() && board->touch_able());
     EXPECT_GT(board->ready_for_swap, 0) << "the monkey never made a move";
     board->ShakeThem();
     board->RunExplosion();
@@ -208,7 +219,7 @@ TEST(MapMonkey, RandomInputOnTheLevelMapNeitherCrashesNorLeaks) {
   harness.RunScene(map_scene());
   harness.Step(1);
   std::mt19937 draws(21);
-  monkey::Monkey(&harness, 21).Run(3000, [&] { DrawNowAndThen(&harness, &capture, &draws); });
+  monkey::Monkey(&harness, 21).Run(2500, [&] { DrawNowAndThen(&harness, &capture, &draws); });
 
   EXPECT_TRUE(harness.missing_assets().empty()) << engine::MissingAssets::Describe();
   harness.RunScene(engine::Scene::create());

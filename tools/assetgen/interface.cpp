@@ -1,5 +1,6 @@
 // Interface pieces: buttons with their words drawn in, round icon buttons, panels, badges,
 // counters, locks and the small decorations of dialogs.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/assetgen/recipes.h"
@@ -347,17 +348,37 @@ void Stamp(Canvas& c, const Item& item) {
   cairo_restore(c.cr());
 }
 
+// A gold chain lying along the picture: face-on links (open loops) alternate with edge-on links
+// (flat bars) that thread through them, each overlapping its neighbours so the chain reads as one
+// piece rather than a row of loose rings.
 void Chain(Canvas& c, const Item&) {
   const double w = c.width(), h = c.height();
-  const int links = static_cast<int>(w / (h * 1.1));
-  for (int i = 0; i < links; ++i) {
-    double x = (i + 0.5) * w / links;
-    cairo_save(c.cr());
-    cairo_translate(c.cr(), x, h / 2);
-    cairo_scale(c.cr(), 1, i % 2 ? 0.45 : 0.7);
-    cairo_arc(c.cr(), 0, 0, h * 0.5, 0, 2 * M_PI);
-    cairo_restore(c.cr());
-    c.Stroke(i % 2 ? palette::kGold : palette::kGoldLight, h * 0.16);
+  const double pitch = h * 0.95, length = pitch * 1.45;
+  const int links = std::max(1, static_cast<int>((w - length) / pitch) + 1);
+  const double x0 = (w - (links - 1) * pitch) / 2;
+  auto stadium = [&](double cx, double len, double tall) {
+    const double r = tall / 2;
+    cairo_new_sub_path(c.cr());
+    cairo_arc(c.cr(), cx - len / 2 + r, h / 2, r, M_PI / 2, 3 * M_PI / 2);
+    cairo_arc(c.cr(), cx + len / 2 - r, h / 2, r, -M_PI / 2, M_PI / 2);
+    cairo_close_path(c.cr());
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = pass; i < links; i += 2) {
+      const double cx = x0 + i * pitch;
+      if (pass == 0) {
+        stadium(cx, length, h * 0.62);
+        c.Stroke(palette::kInk, h * 0.2, true);
+        c.Stroke(palette::kGold, h * 0.13, true);
+        cairo_new_path(c.cr());
+        stadium(cx, length - h * 0.08, h * 0.54);
+        c.Stroke(palette::kGoldLight.With(0.8), h * 0.04);
+      } else {
+        stadium(cx, length, h * 0.24);
+        c.FillVertical(palette::kGoldLight, palette::kGold.Darker(0.2), h * 0.38, h * 0.62, true);
+        c.Stroke(palette::kInk, h * 0.05);
+      }
+    }
   }
 }
 

@@ -120,6 +120,17 @@ void LevelButton(Canvas& c, const Item& item) {
   cairo_fill(c.cr());
   DrawGem(c, 4, 2, w - 8, h - 8, (w - 8) / 2, base,
           locked ? Rgba::Parse("#a8a0b8") : palette::kGold);
+  if (locked) {
+    // A small padlock in the lower corner says "not yet" without covering the level number.
+    Item lock;
+    lock.recipe = "padlock";
+    const double lw = w * 0.34, lh = lw * 1.19;
+    cairo_save(c.cr());
+    cairo_translate(c.cr(), w - lw - 1, h - lh - 1);
+    Canvas sub(c.cr(), static_cast<int>(lw), static_cast<int>(lh));
+    DrawItem(sub, lock);
+    cairo_restore(c.cr());
+  }
   if (witch) {
     if (!c.Icon("game-icons:witch-face", w * 0.22, h * 0.2, w * 0.56, h * 0.56, "#ffffff")) {
       c.Star(5, w / 2, h / 2, w * 0.28, w * 0.12, 0);

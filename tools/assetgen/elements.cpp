@@ -1,5 +1,6 @@
 // Elemental effects of the witches and the flying props: ice, fire, poison and dark magic,
 // plus the small pictures that fly across the battle (knife, handcuff, flower, diamond).
+#include <algorithm>
 #include <cmath>
 
 #include "tools/assetgen/recipes.h"
@@ -306,11 +307,26 @@ void BatShape(Canvas& c, double x, double y, double s, double flap, const Rgba& 
                  y + s * 0.25);
   cairo_curve_to(c.cr(), x + s * 0.6, y + s * 0.1, x + s * 0.8, y + s * 0.1, x + s, y - up * 0.6);
   cairo_curve_to(c.cr(), x + s * 0.8, y - up * 1.2, x + s * 0.4, y - up, x, y);
+  // A pale rim keeps the dark bat readable over the night-violet panels it flies across.
+  const Rgba rim = col.Lighter(0.55);
   c.Source(col);
-  cairo_fill(c.cr());
-  cairo_arc(c.cr(), x - s * 0.08, y + s * 0.05, s * 0.04, 0, 2 * M_PI);
-  cairo_arc(c.cr(), x + s * 0.08, y + s * 0.05, s * 0.04, 0, 2 * M_PI);
-  c.Source(Rgba::Parse("#ff4d6d"));
+  cairo_fill_preserve(c.cr());
+  c.Stroke(rim, std::max(1.0, s * 0.07));
+  // Body with two pointed ears between the wings.
+  cairo_move_to(c.cr(), x - s * 0.16, y - s * 0.02);
+  cairo_line_to(c.cr(), x - s * 0.13, y - s * 0.26);
+  cairo_line_to(c.cr(), x - s * 0.04, y - s * 0.12);
+  cairo_line_to(c.cr(), x + s * 0.04, y - s * 0.12);
+  cairo_line_to(c.cr(), x + s * 0.13, y - s * 0.26);
+  cairo_line_to(c.cr(), x + s * 0.16, y - s * 0.02);
+  cairo_curve_to(c.cr(), x + s * 0.16, y + s * 0.3, x - s * 0.16, y + s * 0.3, x - s * 0.16,
+                 y - s * 0.02);
+  c.Source(col.Darker(0.15));
+  cairo_fill_preserve(c.cr());
+  c.Stroke(rim, std::max(1.0, s * 0.05));
+  cairo_arc(c.cr(), x - s * 0.07, y + s * 0.02, s * 0.045, 0, 2 * M_PI);
+  cairo_arc(c.cr(), x + s * 0.07, y + s * 0.02, s * 0.045, 0, 2 * M_PI);
+  c.Source(Rgba::Parse("#ffd23f"));
   cairo_fill(c.cr());
 }
 

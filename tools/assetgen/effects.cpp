@@ -64,20 +64,50 @@ void Sparkle(Canvas& c, const Item& item) {
   }
 }
 
-// Slash: a bright crescent sweeping across.
+// Slash: a tapered blade crescent sweeping across, white-hot at its edge, in a coloured glow,
+// with sparks flying off its leading tip.
 void Slash(Canvas& c, const Item& item) {
   const double w = c.width(), h = c.height(), t = Progress(item);
   const Rgba col = ParamColor(item, "color", palette::kGoldLight);
-  const double R = std::fmin(w, h) * 0.42;
-  const double a0 = -2.4 + t * 2.2, a1 = a0 + 1.2 + 0.6 * std::sin(t * M_PI);
-  const double fade = t < 0.7 ? 1 : (1 - t) / 0.3;
+  const double R = std::fmin(w, h) * 0.4;
+  const double lead = -1.9 + 3.0 * Ease(std::fmin(1.0, t * 1.3));
+  const double span = 0.7 + 1.3 * Ease(std::fmin(1.0, t * 2.2));
+  const double fade = t < 0.6 ? 1 : (1 - t) / 0.4;
   cairo_save(c.cr());
   cairo_translate(c.cr(), w / 2, h / 2);
   cairo_rotate(c.cr(), -0.6);
-  cairo_arc(c.cr(), 0, 0, R, a0, a1);
-  cairo_arc_negative(c.cr(), R * 0.12, R * 0.12, R * 0.85, a1, a0);
-  cairo_close_path(c.cr());
-  c.FillRadial(palette::kWhite.With(fade), col.With(0.8 * fade), 0, 0, R);
+  // The crescent as a band between the outer arc and an inner edge that thins to points.
+  auto crescent = [&](double thick, double inset) {
+    const int steps = 24;
+    for (int k = 0; k <= steps; ++k) {
+      const double u = static_cast<double>(k) / steps, a = lead - span + span * u;
+      const double r = R - inset;
+      k == 0 ? cairo_move_to(c.cr(), r * std::cos(a), r * std::sin(a))
+             : cairo_line_to(c.cr(), r * std::cos(a), r * std::sin(a));
+    }
+    for (int k = steps; k >= 0; --k) {
+      const double u = static_cast<double>(k) / steps, a = lead - span + span * u;
+      const double r = R - inset - thick * std::pow(std::sin(M_PI * std::pow(u, 0.6)), 0.8);
+      cairo_line_to(c.cr(), r * std::cos(a), r * std::sin(a));
+    }
+    cairo_close_path(c.cr());
+  };
+  cairo_arc(c.cr(), 0, 0, R * 0.92, lead - span * 0.8, lead);
+  c.Stroke(col.With(0.35 * fade), R * 0.34);
+  crescent(R * 0.3, 0);
+  c.Source(col.With(0.95 * fade));
+  cairo_fill(c.cr());
+  crescent(R * 0.12, -R * 0.01);
+  c.Source(palette::kWhite.With(fade));
+  cairo_fill(c.cr());
+  Random rnd(item.atlas + item.Param("color"));
+  for (int i = 0; i < 5; ++i) {
+    const double a = lead + rnd.Range(-0.15, 0.25), d = R * rnd.Range(0.85, 1.15);
+    const double s = R * rnd.Range(0.06, 0.12) * fade;
+    c.Star(4, d * std::cos(a), d * std::sin(a), s * 1.8, s * 0.45, a);
+    c.Source((i % 2 ? palette::kWhite : col.Lighter(0.4)).With(fade));
+    cairo_fill(c.cr());
+  }
   cairo_restore(c.cr());
 }
 

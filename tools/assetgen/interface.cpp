@@ -391,8 +391,11 @@ void DayPlate(Canvas& c, const Item& item) {
   c.Text("Day " + std::to_string(day), Font::kTitle, h * 0.4, w * 0.36, h / 2, palette::kWhite,
          palette::kInk, 3);
   // One more diamond for every day of the streak.
+  // They stay inside the plate's rim however long the streak is.
+  const double r = h * 0.17, x0 = w * 0.64, x1 = w - 8 - r;
+  const double step = day > 1 ? std::fmin(11.0, (x1 - x0) / (day - 1)) : 0;
   for (int i = 0; i < day; ++i) {
-    c.Polygon(6, w * 0.64 + i * 11, h / 2 + (i % 2 ? 5 : -5), h * 0.17, 0);
+    c.Polygon(6, x0 + i * step, h / 2 + (i % 2 ? 5 : -5), r, 0);
     c.FillVertical(Rgba::Parse("#c8f8ff"), Rgba::Parse("#1fa8e8"), h * 0.2, h * 0.8, true);
     c.Stroke(Rgba::Parse("#0a5a8a"), 1.2);
   }

@@ -55,8 +55,21 @@ void OpenBook(Canvas& c, const Item&) {
   c.Stroke(Rgba::Parse("#c8a878"), 2);
 }
 
+// Gold straps across a chest piece already set as the clip: two side bands and a bottom rim.
+void ChestStraps(Canvas& c, double w, double y0, double y1) {
+  for (double x : {w * 0.24, w * 0.76}) {
+    cairo_rectangle(c.cr(), x - w * 0.05, y0, w * 0.1, y1 - y0);
+    c.FillVertical(palette::kGoldLight, palette::kGold.Darker(0.15), y0, y1);
+  }
+  cairo_rectangle(c.cr(), 0, y1 - 6, w, 6);
+  c.Source(palette::kGold.Darker(0.1));
+  cairo_fill(c.cr());
+}
+
+// A treasure chest drawn as a domed lid over a planked box with gold straps and a lock plate;
+// "lid" and "bottom" draw one piece over the whole picture, "open" lifts the lid off a glow.
 void ChestPart(Canvas& c, double w, double h, const std::string& part) {
-  const Rgba wood = Rgba::Parse("#a8602a"), band = palette::kGold;
+  const Rgba wood = Rgba::Parse("#b0642a");
   const double lid_h = h * 0.45;
   if (part == "whole" || part == "lid" || part == "open") {
     double y0 = part == "lid" ? 2 : 4, y1 = part == "lid" ? h - 2 : lid_h;
@@ -65,25 +78,54 @@ void ChestPart(Canvas& c, double w, double h, const std::string& part) {
       y0 = 0;
       y1 = lid_h * 0.5;
     }
-    c.RoundRect(4, y0, w - 8, y1 - y0, 14);
-    c.FillVertical(wood.Lighter(0.2), wood.Darker(0.2), y0, y1, true);
+    const double l = 4, r = w - 4, dome = (y1 - y0) * 0.5;
+    cairo_move_to(c.cr(), l, y1);
+    cairo_line_to(c.cr(), l, y0 + dome);
+    cairo_curve_to(c.cr(), l, y0 - dome * 0.3, r, y0 - dome * 0.3, r, y0 + dome);
+    cairo_line_to(c.cr(), r, y1);
+    cairo_close_path(c.cr());
+    c.FillVertical(wood.Lighter(0.25), wood.Darker(0.15), y0, y1, true);
+    cairo_save(c.cr());
+    cairo_clip_preserve(c.cr());
+    cairo_new_path(c.cr());
+    cairo_move_to(c.cr(), l, y0 + dome * 1.2);
+    cairo_line_to(c.cr(), r, y0 + dome * 1.2);
+    c.Stroke(wood.Darker(0.35), 1.5);
+    ChestStraps(c, w, y0, y1);
+    cairo_restore(c.cr());
+    cairo_move_to(c.cr(), l, y1);
+    cairo_line_to(c.cr(), l, y0 + dome);
+    cairo_curve_to(c.cr(), l, y0 - dome * 0.3, r, y0 - dome * 0.3, r, y0 + dome);
+    cairo_line_to(c.cr(), r, y1);
+    cairo_close_path(c.cr());
     c.Stroke(palette::kInk, 2.5);
-    cairo_rectangle(c.cr(), w / 2 - 7, y0, 14, y1 - y0);
-    c.Source(band);
-    cairo_fill(c.cr());
   }
   if (part == "whole" || part == "bottom" || part == "open") {
     double y0 = part == "bottom" ? 2 : lid_h, y1 = h - 3;
-    c.RoundRect(6, y0, w - 12, y1 - y0, 8);
+    c.RoundRect(6, y0, w - 12, y1 - y0, 6);
     c.FillVertical(wood, wood.Darker(0.35), y0, y1, true);
+    cairo_save(c.cr());
+    cairo_clip_preserve(c.cr());
+    cairo_new_path(c.cr());
+    for (double f : {0.36, 0.68}) {
+      cairo_move_to(c.cr(), 6, y0 + (y1 - y0) * f);
+      cairo_line_to(c.cr(), w - 6, y0 + (y1 - y0) * f);
+    }
+    c.Stroke(wood.Darker(0.45), 1.5);
+    ChestStraps(c, w, y0, y1);
+    cairo_restore(c.cr());
+    c.RoundRect(6, y0, w - 12, y1 - y0, 6);
     c.Stroke(palette::kInk, 2.5);
-    cairo_rectangle(c.cr(), w / 2 - 7, y0, 14, y1 - y0);
-    c.Source(band);
-    cairo_fill(c.cr());
     if (part != "bottom") {
-      c.RoundRect(w / 2 - 9, y0 - 6, 18, 18, 4);
-      c.FillVertical(palette::kGoldLight, palette::kGold, y0 - 6, y0 + 12, true);
+      // The lock plate over the seam, with its keyhole.
+      const double s = std::fmin(w, h) * 0.2;
+      c.RoundRect(w / 2 - s / 2, y0 - s * 0.4, s, s * 1.1, s * 0.2);
+      c.FillVertical(palette::kGoldLight, palette::kGold, y0 - s * 0.4, y0 + s * 0.7, true);
       c.Stroke(palette::kInk, 1.5);
+      cairo_arc(c.cr(), w / 2, y0 + s * 0.05, s * 0.13, 0, 2 * M_PI);
+      cairo_rectangle(c.cr(), w / 2 - s * 0.05, y0 + s * 0.05, s * 0.1, s * 0.35);
+      c.Source(palette::kInk);
+      cairo_fill(c.cr());
     }
   }
 }

@@ -289,6 +289,21 @@ void HelpPage(Canvas& c, const Item& item) {
   }
 }
 
+// One of the five witches' laughing pictures, its top-left corner at (x, y), scaled by s.
+void WitchAt(Canvas& c, int n, double x, double y, double s) {
+  Item witch;
+  witch.recipe = "witch";
+  witch.width = 240;
+  witch.height = 300;
+  witch.params["n0"] = std::to_string(n);
+  cairo_save(c.cr());
+  cairo_translate(c.cr(), x, y);
+  cairo_scale(c.cr(), s, s);
+  Canvas sub(c.cr(), 240, 300);
+  DrawItem(sub, witch);
+  cairo_restore(c.cr());
+}
+
 // The seven panels of the opening story, each a scene with a caption.
 void Story(Canvas& c, const Item& item) {
   const double w = c.width(), h = c.height();
@@ -310,9 +325,11 @@ void Story(Canvas& c, const Item& item) {
   const double ix = w * 0.2, iy = h * 0.12, is = w * 0.6;
   switch (n) {
     case 1:
-      Moon(c, w / 2, h * 0.3, 40);
-      for (int i = 0; i < 5; ++i)
-        c.Icon("game-icons:witch-flight", 10 + i * 48, h * 0.48 + (i % 2) * 20, 44, 44, "#ffe27a");
+      // The whole coven together under the moon: three at the back, two in front.
+      Moon(c, w / 2, h * 0.17, 34);
+      for (int i = 0; i < 3; ++i) WitchAt(c, 2 + i, 16 + i * 77, 62, 0.3);
+      WitchAt(c, 0, 48, 104, 0.34);
+      WitchAt(c, 1, 130, 104, 0.34);
       break;
     case 2:
       c.Icon("noto:woman-vampire", ix, iy, is, is);
@@ -327,26 +344,21 @@ void Story(Canvas& c, const Item& item) {
       c.Icon("noto:ogre", w - 120, iy, 110, 110);
       c.Icon("noto:zombie", w / 2 - 55, iy + 70, 110, 110);
       break;
-    case 5: {
-      Item witch;
-      witch.recipe = "witch";
-      witch.width = 240;
-      witch.height = 300;
-      cairo_save(c.cr());
-      cairo_translate(c.cr(), w / 2 - 84, 16);
-      cairo_scale(c.cr(), 0.7, 0.7);
-      Canvas sub(c.cr(), 240, 300);
-      DrawItem(sub, witch);
-      cairo_restore(c.cr());
+    case 5:
+      WitchAt(c, 0, w / 2 - 84, 16, 0.7);
       break;
-    }
     case 6:
       for (int i = 0; i < 3; ++i) PropTile(c, i, 20 + i * 78, h * 0.25, 72);
       c.Icon("noto:sparkles", w / 2 - 40, h * 0.45, 80, 80);
       break;
     default:
-      Moon(c, w / 2, h * 0.35, 56);
-      c.Icon("noto:sparkles", 20, 20, 60, 60);
+      // Cirno sends the Moon Gem home and the moon shines again.
+      c.Glow(w * 0.64, 70, 90, palette::kGoldLight.With(0.6));
+      Moon(c, w * 0.64, 70, 46);
+      c.Icon("noto:gem-stone", w * 0.64 - 22, 48, 44, 44);
+      for (int i = 0; i < 4; ++i)
+        c.Icon("noto:sparkles", 96 + i * 20, 150 - i * 24, 26 - i * 2, 26 - i * 2);
+      WitchAt(c, 0, 4, h - 86 - 130, 0.43);
       break;
   }
   c.RoundRect(10, h - 86, w - 20, 76, 12);
@@ -371,20 +383,10 @@ void Ending(Canvas& c, const Item& item) {
     Moon(c, w * 0.7, 90, 50);
     for (int i = 1; i <= 5; ++i) {
       const int n = i % 5;  // the four friends at the back, the hero in front
-      Item witch;
-      witch.recipe = "witch";
-      witch.width = 240;
-      witch.height = 300;
-      witch.params["n0"] = std::to_string(n);
       const double s = n == 0 ? 0.95 : 0.45;
       const double x = n == 0 ? w / 2 - 120 * s : 12 + (n - 1) * (w - 24) / 4;
       const double y = n == 0 ? h - 300 * s - 8 : 150 + (n % 2) * 20;
-      cairo_save(c.cr());
-      cairo_translate(c.cr(), x, y);
-      cairo_scale(c.cr(), s, s);
-      Canvas sub(c.cr(), 240, 300);
-      DrawItem(sub, witch);
-      cairo_restore(c.cr());
+      WitchAt(c, n, x, y, s);
     }
   } else {
     c.Icon("noto:woman-vampire", w * 0.15, h * 0.25, w * 0.7, w * 0.7);

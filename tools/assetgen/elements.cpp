@@ -256,6 +256,28 @@ void Fog(Canvas& c, const Item& item) {
     double r = w * (0.15 + 0.15 * t) * rnd.Range(0.7, 1.2);
     c.Glow(w / 2 + d * std::cos(ang), w / 2 + d * std::sin(ang), r, col.With(0.6 * a));
   }
+  // Curling wisps turning inside the cloud.
+  for (int i = 0; i < 3; ++i) {
+    const double r = w * (0.12 + 0.08 * i) * (0.6 + 0.4 * Ease(t));
+    const double a0 = i * 2.1 + t * 2.5;
+    cairo_new_path(c.cr());
+    cairo_arc(c.cr(), w / 2, w / 2, r, a0, a0 + 2.2);
+    c.Stroke(col.Darker(0.35).With(0.55 * a), w * 0.028);
+  }
+  // Bubbles rising out of the fog, each popping in and out at its own time.
+  for (int i = 0; i < 7; ++i) {
+    const double x = w * rnd.Range(0.25, 0.75), phase = rnd.Next();
+    const double life = std::fmod(t + phase, 1.0), pop = std::sin(M_PI * life) * a;
+    const double y = w * (0.72 - 0.45 * life), r = w * rnd.Range(0.025, 0.05);
+    cairo_new_path(c.cr());
+    cairo_arc(c.cr(), x, y, r, 0, 2 * M_PI);
+    c.Source(col.Lighter(0.25).With(0.45 * pop));
+    cairo_fill_preserve(c.cr());
+    c.Stroke(col.Lighter(0.6).With(pop), std::max(1.0, w * 0.01));
+    cairo_arc(c.cr(), x - r * 0.35, y - r * 0.35, r * 0.25, 0, 2 * M_PI);
+    c.Source(palette::kWhite.With(0.8 * pop));
+    cairo_fill(c.cr());
+  }
 }
 
 void Skull(Canvas& c, const Item&) {

@@ -368,9 +368,60 @@ void Bats(Canvas& c, const Item& item) {
   }
 }
 
+// A crow flapping in profile: fringed wings that beat up and down, a fanned tail and a beak, so
+// it never reads as one of the bats.
 void Crow(Canvas& c, const Item& item) {
   const double w = c.width(), h = c.height(), t = Progress(item);
-  BatShape(c, w / 2, h / 2, w * 0.45, std::cos(t * 2 * M_PI), Rgba::Parse("#3a1f5c"));
+  const Rgba col = Rgba::Parse("#3a1f5c"), rim = col.Lighter(0.55);
+  const double s = std::fmin(w, h * 1.3) * 0.5, cx = w / 2, cy = h * 0.55;
+  const double flap = std::cos(t * 2 * M_PI);
+  const double rimw = std::max(1.0, s * 0.05);
+  // Tail fan behind the body.
+  cairo_move_to(c.cr(), cx - s * 0.35, cy);
+  cairo_line_to(c.cr(), cx - s * 0.95, cy - s * 0.18);
+  cairo_line_to(c.cr(), cx - s * 0.85, cy + s * 0.05);
+  cairo_line_to(c.cr(), cx - s * 0.95, cy + s * 0.25);
+  cairo_close_path(c.cr());
+  c.Source(col);
+  cairo_fill_preserve(c.cr());
+  c.Stroke(rim, rimw);
+  // Body and head.
+  cairo_save(c.cr());
+  cairo_translate(c.cr(), cx, cy);
+  cairo_scale(c.cr(), 1, 0.55);
+  cairo_arc(c.cr(), 0, 0, s * 0.45, 0, 2 * M_PI);
+  cairo_restore(c.cr());
+  c.Source(col);
+  cairo_fill_preserve(c.cr());
+  c.Stroke(rim, rimw);
+  cairo_arc(c.cr(), cx + s * 0.45, cy - s * 0.12, s * 0.2, 0, 2 * M_PI);
+  c.Source(col);
+  cairo_fill_preserve(c.cr());
+  c.Stroke(rim, rimw);
+  cairo_move_to(c.cr(), cx + s * 0.6, cy - s * 0.18);
+  cairo_line_to(c.cr(), cx + s * 0.92, cy - s * 0.06);
+  cairo_line_to(c.cr(), cx + s * 0.6, cy - s * 0.02);
+  cairo_close_path(c.cr());
+  c.Source(Rgba::Parse("#ffb03a"));
+  cairo_fill(c.cr());
+  cairo_arc(c.cr(), cx + s * 0.5, cy - s * 0.16, s * 0.05, 0, 2 * M_PI);
+  c.Source(Rgba::Parse("#ff4d6d"));
+  cairo_fill(c.cr());
+  // The near wing, its three feather tips following the beat.
+  const double tip = -flap * s * 0.75;
+  cairo_move_to(c.cr(), cx - s * 0.2, cy - s * 0.08);
+  cairo_curve_to(c.cr(), cx - s * 0.1, cy + tip * 0.5, cx, cy + tip, cx + s * 0.05, cy + tip);
+  for (int i = 0; i < 3; ++i) {
+    const double fx = cx + s * (0.05 + 0.12 * i), fy = cy + tip * (1 - 0.25 * i);
+    cairo_line_to(c.cr(), fx + s * 0.1, fy + (flap > 0 ? s * 0.12 : -s * 0.12) * 0.5);
+    cairo_line_to(c.cr(), fx + s * 0.12, fy);
+  }
+  cairo_curve_to(c.cr(), cx + s * 0.35, cy + tip * 0.4, cx + s * 0.3, cy, cx + s * 0.2,
+                 cy - s * 0.05);
+  cairo_close_path(c.cr());
+  c.Source(col.Lighter(0.12));
+  cairo_fill_preserve(c.cr());
+  c.Stroke(rim, rimw);
 }
 
 void DarkBand(Canvas& c, const Item&) {

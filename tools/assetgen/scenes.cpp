@@ -210,15 +210,31 @@ void Logo(Canvas& c, const Item&) {
   }
 }
 
+// The main menu's cloud: ten pictures "cloud0".."cloud9" played as a loop, so each one is a
+// step of the puffs billowing (their number, not a frame count, gives the step).
 void Cloud(Canvas& c, const Item& item) {
-  const double w = c.width(), h = c.height(), t = item.frame / 10.0;
-  for (int i = 0; i < 5; ++i) {
-    double x = w * (0.2 + 0.15 * i), y = h * (0.6 - 0.15 * std::sin(i * 1.4));
-    double r = h * (0.26 + 0.06 * std::sin(t * 2 * M_PI + i));
-    cairo_new_sub_path(c.cr());
-    cairo_arc(c.cr(), x, y, r, 0, 2 * M_PI);
-  }
+  const double w = c.width(), h = c.height(), t = item.Number("n0", 0) / 10.0;
+  auto puffs = [&](double grow) {
+    for (int i = 0; i < 5; ++i) {
+      const double phase = t * 2 * M_PI + i * 1.3;
+      const double x = w * (0.2 + 0.15 * i) + w * 0.015 * std::cos(phase);
+      const double y = h * (0.6 - 0.15 * std::sin(i * 1.4)) - h * 0.03 * std::sin(phase);
+      const double r = h * (0.26 + 0.05 * std::sin(phase)) + grow;
+      cairo_new_sub_path(c.cr());
+      cairo_arc(c.cr(), x, y, r, 0, 2 * M_PI);
+    }
+  };
+  puffs(0);
   c.FillVertical(Rgba::Parse("#e8dcff").With(0.9), Rgba::Parse("#a890d8").With(0.85), 0, h);
+  // A soft light on the upper side of the puffs.
+  cairo_save(c.cr());
+  puffs(0);
+  cairo_clip(c.cr());
+  cairo_translate(c.cr(), -w * 0.02, -h * 0.1);
+  puffs(-h * 0.06);
+  c.Source(palette::kWhite.With(0.3));
+  cairo_fill(c.cr());
+  cairo_restore(c.cr());
 }
 
 // A picture of a prop tile for help pages and story panels.

@@ -406,8 +406,18 @@ void Ending(Canvas& c, const Item& item) {
     }
   } else {
     c.Icon("noto:woman-vampire", w * 0.15, h * 0.25, w * 0.7, w * 0.7);
-    c.Icon("noto:loudly-crying-face", w * 0.62, h * 0.2, 80, 80);
-    for (int i = 0; i < 4; ++i) c.Icon("noto:bat", 20 + i * 100, 30 + (i % 2) * 40, 70, 70);
+    // Her sobbing shown as a thought bubble beside her head, not stuck on it.
+    const double bx = w * 0.8, by = h * 0.2;
+    cairo_arc(c.cr(), bx, by, 50, 0, 2 * M_PI);
+    cairo_new_sub_path(c.cr());
+    cairo_arc(c.cr(), bx - 48, by + 56, 12, 0, 2 * M_PI);
+    cairo_new_sub_path(c.cr());
+    cairo_arc(c.cr(), bx - 66, by + 80, 7, 0, 2 * M_PI);
+    c.Source(palette::kCream.With(0.95));
+    cairo_fill_preserve(c.cr());
+    c.Stroke(palette::kGold, 3);
+    c.Icon("noto:loudly-crying-face", bx - 36, by - 36, 72, 72);
+    for (int i = 0; i < 3; ++i) c.Icon("noto:bat", 20 + i * 95, 30 + (i % 2) * 40, 70, 70);
   }
   c.RoundRect(3, 3, w - 6, h - 6, 20);
   c.Stroke(palette::kGold, 6);

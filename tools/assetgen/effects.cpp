@@ -13,18 +13,18 @@ double Ease(double t) {
   return 1 - (1 - t) * (1 - t);
 }
 
-// Burst: a flash, an expanding ring, rays and flying sparks that fade out.
+// Burst: a white-hot flash, a bloom of coloured puffs, an expanding shock ring, optional rays
+// and flying sparks with short trails, all fading out.
 void Burst(Canvas& c, const Item& item) {
   const double w = c.width(), h = c.height(), t = Progress(item);
   const double cx = w / 2, cy = h / 2, R = std::fmin(w, h) / 2;
   const Rgba col = ParamColor(item, "color", palette::kGold);
   const Rgba hot = ParamColor(item, "color2", palette::kWhite);
-  const double fade = 1 - t;
-  c.Glow(cx, cy, R * (0.3 + 0.5 * Ease(t)), hot.With(0.9 * fade));
+  const double fade = 1 - t, e = Ease(t);
   if (item.Number("rays") > 0) {
     for (int i = 0; i < 12; ++i) {
       double a = i * M_PI / 6 + t * 0.6;
-      double r0 = R * 0.15, r1 = R * (0.5 + 0.45 * Ease(t));
+      double r0 = R * 0.15, r1 = R * (0.5 + 0.45 * e);
       cairo_move_to(c.cr(), cx + r0 * std::cos(a - 0.08), cy + r0 * std::sin(a - 0.08));
       cairo_line_to(c.cr(), cx + r1 * std::cos(a), cy + r1 * std::sin(a));
       cairo_line_to(c.cr(), cx + r0 * std::cos(a + 0.08), cy + r0 * std::sin(a + 0.08));
@@ -32,15 +32,32 @@ void Burst(Canvas& c, const Item& item) {
       cairo_fill(c.cr());
     }
   }
-  cairo_arc(c.cr(), cx, cy, R * (0.2 + 0.75 * Ease(t)), 0, 2 * M_PI);
-  c.Stroke(col.With(fade), 2 + 6 * fade);
+  c.Glow(cx, cy, R * (0.35 + 0.55 * e), hot.With(0.85 * fade));
+  // Puffs blooming outward from the centre, each with a hot heart.
+  for (int i = 0; i < 8; ++i) {
+    const double a = i * M_PI / 4 + 0.3, d = R * (0.12 + 0.42 * e);
+    const double r = R * 0.2 * (1 - 0.65 * t);
+    const double x = cx + d * std::cos(a), y = cy + d * std::sin(a);
+    cairo_arc(c.cr(), x, y, r, 0, 2 * M_PI);
+    c.Source(col.With(0.7 * fade * fade));
+    cairo_fill(c.cr());
+    c.Glow(x, y, r * 0.8, hot.With(0.8 * fade * fade));
+  }
+  // The flash itself: brightest in the first frames.
+  c.Glow(cx, cy, R * (0.3 + 0.2 * e), palette::kWhite.With(std::pow(fade, 3)));
+  cairo_arc(c.cr(), cx, cy, R * (0.25 + 0.7 * e), 0, 2 * M_PI);
+  c.Stroke(col.Lighter(0.3).With(fade), 1.5 + 4 * fade);
   Random rnd(item.atlas + item.name.substr(0, item.name.size() - 6));
   for (int i = 0; i < 14; ++i) {
     double a = rnd.Range(0, 2 * M_PI), sp = rnd.Range(0.5, 1.0);
-    double r = R * 0.9 * sp * Ease(t);
-    double s = (2 + 4 * rnd.Next()) * (1 - t * 0.8);
+    double r = R * 0.95 * sp * e;
+    double s = (3 + 4 * rnd.Next()) * (1 - t * 0.7);
+    const Rgba sc = (i % 2 ? hot : col.Lighter(0.3)).With(fade);
+    cairo_move_to(c.cr(), cx + r * 0.75 * std::cos(a), cy + r * 0.75 * std::sin(a));
+    cairo_line_to(c.cr(), cx + r * std::cos(a), cy + r * std::sin(a));
+    c.Stroke(sc.With(0.6 * fade), s * 0.5);
     c.Star(4, cx + r * std::cos(a), cy + r * std::sin(a), s * 1.8, s * 0.5, a);
-    c.Source((i % 2 ? hot : col).With(fade));
+    c.Source(sc);
     cairo_fill(c.cr());
   }
 }

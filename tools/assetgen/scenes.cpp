@@ -237,19 +237,26 @@ void Cloud(Canvas& c, const Item& item) {
   cairo_restore(c.cr());
 }
 
-// A picture of a prop tile for help pages and story panels.
-void PropTile(Canvas& c, int kind, double x, double y, double s) {
-  Item p;
-  p.recipe = "prop";
-  p.width = 78;
-  p.height = 68;
-  p.params["n0"] = std::to_string(kind);
+// Draws another recipe's picture (width x height, number n0) inside this one, its top-left
+// corner at (x, y), scaled by s.
+void DrawRecipeAt(Canvas& c, const char* recipe, int width, int height, int n0, double x,
+                  double y, double s) {
+  Item part;
+  part.recipe = recipe;
+  part.width = width;
+  part.height = height;
+  part.params["n0"] = std::to_string(n0);
   cairo_save(c.cr());
   cairo_translate(c.cr(), x, y);
-  cairo_scale(c.cr(), s / 78, s / 78);
-  Canvas sub(c.cr(), 78, 68);
-  DrawItem(sub, p);
+  cairo_scale(c.cr(), s, s);
+  Canvas sub(c.cr(), width, height);
+  DrawItem(sub, part);
   cairo_restore(c.cr());
+}
+
+// A picture of a prop tile for help pages and story panels.
+void PropTile(Canvas& c, int kind, double x, double y, double s) {
+  DrawRecipeAt(c, "prop", 78, 68, kind, x, y, s / 78);
 }
 
 void HelpPage(Canvas& c, const Item& item) {
@@ -307,17 +314,7 @@ void HelpPage(Canvas& c, const Item& item) {
 
 // One of the five witches' laughing pictures, its top-left corner at (x, y), scaled by s.
 void WitchAt(Canvas& c, int n, double x, double y, double s) {
-  Item witch;
-  witch.recipe = "witch";
-  witch.width = 240;
-  witch.height = 300;
-  witch.params["n0"] = std::to_string(n);
-  cairo_save(c.cr());
-  cairo_translate(c.cr(), x, y);
-  cairo_scale(c.cr(), s, s);
-  Canvas sub(c.cr(), 240, 300);
-  DrawItem(sub, witch);
-  cairo_restore(c.cr());
+  DrawRecipeAt(c, "witch", 240, 300, n, x, y, s);
 }
 
 // The seven panels of the opening story, each a scene with a caption.
@@ -510,39 +507,11 @@ void LeadPage(Canvas& c, const Item& item) {
   c.Text(kTitles[n], Font::kTitle, 34, w / 2, 56, palette::kGoldLight, palette::kInk, 6);
   c.Paragraph(kText[n], Font::kText, 21, 50, 240, 32, palette::kCream);
   if (n == 0) {
-    for (int i = 0; i < 4; ++i) {
-      Item icon;
-      icon.recipe = "witchicon";
-      icon.width = icon.height = 90;
-      icon.params["n0"] = std::to_string(i);
-      cairo_save(c.cr());
-      cairo_translate(c.cr(), 70 + i * 120, 100);
-      Canvas sub(c.cr(), 90, 90);
-      DrawItem(sub, icon);
-      cairo_restore(c.cr());
-    }
+    for (int i = 0; i < 4; ++i) DrawRecipeAt(c, "witchicon", 90, 90, i, 70 + i * 120, 100, 1);
   } else if (n == 1) {
-    for (int i = 0; i < 4; ++i) {
-      Item icon;
-      icon.recipe = "passiveicon";
-      icon.width = icon.height = 80;
-      icon.params["n0"] = std::to_string(i);
-      cairo_save(c.cr());
-      cairo_translate(c.cr(), 90 + i * 115, 105);
-      Canvas sub(c.cr(), 80, 80);
-      DrawItem(sub, icon);
-      cairo_restore(c.cr());
-    }
+    for (int i = 0; i < 4; ++i) DrawRecipeAt(c, "passiveicon", 80, 80, i, 90 + i * 115, 105, 1);
   } else {
-    Item drop;
-    drop.recipe = "drop";
-    drop.width = 90;
-    drop.height = 108;
-    cairo_save(c.cr());
-    cairo_translate(c.cr(), w / 2 - 45, 92);
-    Canvas sub(c.cr(), 90, 108);
-    DrawItem(sub, drop);
-    cairo_restore(c.cr());
+    DrawRecipeAt(c, "drop", 90, 108, 0, w / 2 - 45, 92, 1);
   }
 }
 

@@ -79,7 +79,7 @@ JNIEXPORT void JNICALL Java_com_brix_jniutil_GameRenderer_nativeRender(JNIEnv*, 
 }
 
 JNIEXPORT void JNICALL Java_com_brix_jniutil_GameRenderer_nativeOnPause(JNIEnv*, jclass) {
-  if (g_application) g_application->ApplicationDidEnterBackground();
+  if (g_application) g_application->EnterBackground();
 }
 
 JNIEXPORT void JNICALL Java_com_brix_jniutil_GameRenderer_nativeOnResume(JNIEnv*, jclass) {

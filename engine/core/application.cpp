@@ -1,6 +1,8 @@
 #include "engine/core/application.h"
 
 #include "engine/base/log.h"
+#include "engine/core/director.h"
+#include "engine/core/touchdispatcher.h"
 
 namespace engine {
 
@@ -15,6 +17,11 @@ Application::Application() {
 
 Application::~Application() {
   if (shared_application == this) shared_application = nullptr;
+}
+
+void Application::EnterBackground() {
+  Director::SharedInstance()->touch_dispatcher()->CancelActiveTouch();
+  ApplicationDidEnterBackground();
 }
 
 Application* Application::SharedApplication() {

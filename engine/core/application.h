@@ -16,6 +16,10 @@ class Application {
   virtual bool ApplicationDidFinishLaunching() = 0;
   virtual void ApplicationDidEnterBackground() = 0;
   virtual void ApplicationWillEnterForeground() = 0;
+
+  // What every host calls when the game goes to the background: a touch still held is
+  // cancelled (its release will never reach the game), then ApplicationDidEnterBackground.
+  void EnterBackground();
 };
 
 }  // namespace engine

@@ -328,12 +328,10 @@ void DesktopHost::HandleEvent(const SDL_Event& event) {
 void DesktopHost::EnterBackground() {
   if (in_background_ || !application_) return;
   in_background_ = true;
-  // A button or finger held while the window loses focus never reports its release to us:
-  // cancel that touch so the next one is not refused.
-  Director::SharedInstance()->touch_dispatcher()->CancelActiveTouch();
+  // A button or finger held while the window loses focus never reports its release to us.
   mouse_down_ = false;
   finger_down_ = false;
-  application_->ApplicationDidEnterBackground();
+  application_->EnterBackground();
 }
 
 void DesktopHost::EnterForeground() {

@@ -103,9 +103,12 @@ void HeadlessHarness::Back() {
 }
 
 void HeadlessHarness::Background() {
-  director()->touch_dispatcher()->CancelActiveTouch();
   Application* app = application_ ? application_ : Application::SharedApplication();
-  if (app) app->ApplicationDidEnterBackground();
+  if (app) {
+    app->EnterBackground();
+  } else {
+    director()->touch_dispatcher()->CancelActiveTouch();
+  }
 }
 
 void HeadlessHarness::Foreground() {

@@ -38,10 +38,20 @@ const kLoadTimeout = 60000;
 let browser;
 const problems = [];
 
-// A page watched for errors, at the viewport's size, with touch input.
+// A page watched for errors, at the viewport's size, with touch input. Its sound starts held, as
+// browsers other than a headless one hold it until the first touch or key.
 async function openPage(width, height) {
   const page = await browser.newPage();
   await page.setViewport({ width, height, hasTouch: true });
+  await page.evaluateOnNewDocument(() => {
+    const Free = window.AudioContext;
+    window.AudioContext = class extends Free {
+      constructor(...args) {
+        super(...args);
+        this.suspend();
+      }
+    };
+  });
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('console', (message) => {
     if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
@@ -146,10 +156,14 @@ describe('the browser build in Chromium', () => {
     await expectColours(page, 'check-start',
       [[kGroundPoint, kGround], [kLampPoint, kLampOff], [kBackPoint, kBackOff]]);
 
+    const soundState = () => page.evaluate(() => Module.SDL2.audioContext.state);
+    assert.equal(await soundState(), 'suspended');
+
     const box = await canvasBox(page);
     const lamp = toPage(box, kLampPoint);
     await page.mouse.click(...lamp);
     await expectColours(page, 'check-clicked', [[kLampPoint, kLampOn]]);
+    assert.equal(await soundState(), 'running', 'the first touch starts the sound');
     await page.touchscreen.tap(...lamp);
     await expectColours(page, 'check-touched', [[kLampPoint, kLampOff]]);
     await page.touchscreen.tap(...lamp);

@@ -137,6 +137,7 @@ class PropLayer : public engine::Layer {
   void set_hp_progress(ProgressLayer* bar) { hp_progress_ = bar; }
   // Takes one reference to the handler and gives back the one it held.
   void set_prop_handler(PropHandler* handler);
+  PropHandler* prop_handler() const { return prop_handler_; }
   void set_three_section(ThreeSection* section) { three_section_ = section; }
   int knife_num() const { return knife_num_; }
   int strong_knife_num() const { return strong_knife_num_; }
@@ -144,6 +145,10 @@ class PropLayer : public engine::Layer {
   int removed_num() const { return removed_num_; }
   void set_removed_num(int n) { removed_num_ = n; }
   int knife_elimination_num() const { return knife_elimination_num_; }
+  bool is_crit() const { return is_crit_; }
+  void set_is_crit(bool crit) { is_crit_ = crit; }
+  bool is_hide() const { return is_hide_; }
+  void set_is_hide(bool hide) { is_hide_ = hide; }
   const PropLayerInfo& layer_info() const { return layer_info_; }
   PropLayer* oppo_layer() const { return oppo_layer_; }
   void set_oppo_layer(PropLayer* layer) { oppo_layer_ = layer; }

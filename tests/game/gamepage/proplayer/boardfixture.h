@@ -27,6 +27,7 @@ using Rows = std::vector<std::string>;
 // Every effect the board starts, in order.
 class RecordingHandler : public PropHandler {
  public:
+  RecordingHandler() : PropHandler(nullptr) {}
   struct Effect {
     int kind;
     bool strong;
@@ -35,6 +36,8 @@ class RecordingHandler : public PropHandler {
   void RunAnimation(const Prop* prop, const engine::Point& centre) override {
     effects.push_back({prop->kind(), prop->is_strong(), centre});
   }
+  void RunBookAnimation(const Prop*, const engine::Point&) override {}
+  void RunCoinAnimation(const Prop*, const engine::Point&) override {}
   std::vector<Effect> effects;
 };
 

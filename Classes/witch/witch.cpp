@@ -33,7 +33,7 @@ void Witch::UseActiveSkill(int index, int force) {
 void Witch::SubOppoHP(engine::Node* node, void* amount) {
   (void)node;
   if (!prop_layer_ || !amount || prop_layer_->is_end_game()) return;
-  if (PropLayer* oppo = prop_layer_->oppo_layer()) oppo->SubHPValue(*static_cast<int*>(amount));
+  if (PropLayer* oppo = prop_layer_->oppo_layer()) oppo->LoseHP(*static_cast<int*>(amount));
 }
 
 void Witch::UseComboSkill() {
@@ -49,7 +49,7 @@ void Witch::UseComboSkill() {
     for (int y = 0; y < PropLayer::kSize; ++y) {
       const Prop* prop = board->prop_at(x, y);
       if (prop->kind() != kKnife || board->is_marked(x, y)) continue;
-      board->set_marked(x, y, true);
+      board->MarkForSkill(x, y);
       ++count;
       if (handler) {
         handler->RunKnifeAnimation(board->center_position(x, y), [this, force] {
@@ -60,11 +60,7 @@ void Witch::UseComboSkill() {
     }
   }
   board->displaySkillHurt(count * force);
-  if (board->is_settled()) {
-    // A board at rest starts a removal of its own and takes no swap until it is over.
-    board->set_touch_able(false);
-    board->MoveTogetherAndRedealConnect();
-  }
+  board->RemoveSkillMarked();
 }
 
 void Witch::ResetUnfinishedNote() {

@@ -39,8 +39,8 @@ class Witch : public engine::Ref {
   // Casts active skill `index` (0 to 2) with `force`; any other index does nothing.
   void UseActiveSkill(int index, int force);
   // The anger attack: every knife on the own board flies at the other side for the witch's
-  // knife damage, and the board removes them. On a board whose chain is still running the
-  // chain's coming refill removes them; a knife already leaving the board stays its chain's.
+  // knife damage, and the board removes them (a busy board with its running move's refill); a
+  // knife already leaving the board in the current elimination stays that elimination's.
   void UseComboSkill();
   void ResetUnfinishedNote();
 

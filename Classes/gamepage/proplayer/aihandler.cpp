@@ -2,7 +2,6 @@
 
 #include "engine/action/actions.h"
 #include "engine/core/notificationcenter.h"
-#include "gamepage/proplayer/prop.h"
 #include "gamepage/proplayer/proplayer.h"
 #include "shell/notificationnames.h"
 
@@ -10,16 +9,6 @@ AIHandler* AIHandler::create(PropLayer* owner) {
   AIHandler* handler = new AIHandler(owner);
   handler->Autorelease();
   return handler;
-}
-
-void AIHandler::RunBookAnimation(const Prop* prop, const engine::Point& centre) {
-  (void)centre;
-  owner_->AddSkillValue(prop->is_strong());
-}
-
-void AIHandler::RunCoinAnimation(const Prop* prop, const engine::Point& centre) {
-  (void)prop;
-  (void)centre;
 }
 
 void AIHandler::StartVolleyKnife(const engine::Point& centre, bool strong) {

@@ -3,14 +3,12 @@
 
 #include "gamepage/proplayer/prophandler.h"
 
-// The opponent's effect handler: its books add their magic at once without a flight, its
-// diamonds are lost, and each of its knives shakes the player's board as it arrives.
+// The opponent's effect handler: its books add their magic at once without a flight and its
+// diamonds are lost (as the base has it), and each of its knives shakes the player's board as
+// it arrives.
 class AIHandler : public PropHandler {
  public:
   static AIHandler* create(PropLayer* owner);
-
-  void RunBookAnimation(const Prop* prop, const engine::Point& centre) override;
-  void RunCoinAnimation(const Prop* prop, const engine::Point& centre) override;
 
   // Posts "kShake": the player's board frame shakes.
   void ShakePlayerWoodRect();

@@ -8,8 +8,11 @@
 // to the moving end of its active segment.
 class ProgressLayer : public engine::Layer {
  public:
-  virtual void AddProgress(int amount) = 0;
-  virtual void SubProgress(int amount) = 0;
+  // Heals by `amount`; returns the HP actually gained (never past the bar's top).
+  virtual int AddProgress(int amount) = 0;
+  // Loses `amount`; returns the HP actually lost (never below zero).
+  virtual int SubProgress(int amount) = 0;
+  virtual int hp() const = 0;
   virtual float GetRemainderPercent() const = 0;
   virtual engine::Point GetHPPosition() const = 0;
   virtual engine::Point GetPosOfPercent(float percent) const = 0;

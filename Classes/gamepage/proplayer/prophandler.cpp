@@ -88,8 +88,10 @@ void PropHandler::RunKeyAnimation(const Prop* prop, const engine::Point& centre)
 }
 
 void PropHandler::StartVolleyKnife(const engine::Point& centre, bool strong) {
-  const int volley = open_volley_;
-  RunKnifeAnimation(centre, [this, volley, strong] { LandInVolley(volley, strong); });
+  PropLayer* oppo = owner_->oppo_layer();
+  const bool crit = owner_->is_crit();
+  const bool dodged = oppo && oppo->is_hide();
+  RunKnifeAnimation(centre, [this, crit, dodged, strong] { HitWithRoll(crit, dodged, strong); });
 }
 
 void PropHandler::RunKnifeAnimation(const engine::Point& centre, Landing hit) {
@@ -119,6 +121,16 @@ void PropHandler::RunKnifeAnimation(const engine::Point& centre, Landing hit) {
       engine::Spawn::create({flight, engine::ScaleTo::create(kKnifeGrowSeconds, bs),
                              engine::Sequence::create({engine::DelayTime::create(kKnifeShowDelay),
                                                        engine::Show::create()})}));
+}
+
+void PropHandler::RunBookAnimation(const Prop* prop, const engine::Point& centre) {
+  (void)centre;
+  owner_->AddSkillValue(prop->is_strong());
+}
+
+void PropHandler::RunCoinAnimation(const Prop* prop, const engine::Point& centre) {
+  (void)prop;
+  (void)centre;
 }
 
 void PropHandler::RunBottleAnimatin(const Prop* prop, const engine::Point& centre) {
@@ -183,40 +195,15 @@ void PropHandler::RunHandcuffAnimation(const Prop* prop, const engine::Point& ce
   }));
 }
 
-void PropHandler::SealVolley(bool crit, bool dodged) {
-  Volley& volley = volleys_[open_volley_];
-  volley.sealed = true;
-  volley.crit = crit;
-  volley.dodged = dodged;
-  open_volley_ = (open_volley_ + 1) % kVolleys;
-  volleys_[open_volley_] = Volley();
-  // Knives that landed before the roll (no pool, or a sprite taken over) hit now.
-  const int plain = volley.waiting_plain;
-  const int strong = volley.waiting_strong;
-  volley.waiting_plain = 0;
-  volley.waiting_strong = 0;
-  for (int i = 0; i < plain; ++i) HitWithRoll(volley, false);
-  for (int i = 0; i < strong; ++i) HitWithRoll(volley, true);
-}
-
-void PropHandler::LandInVolley(int index, bool strong) {
-  Volley& volley = volleys_[index];
-  if (!volley.sealed) {
-    ++(strong ? volley.waiting_strong : volley.waiting_plain);
-    return;
-  }
-  HitWithRoll(volley, strong);
-}
-
-void PropHandler::HitWithRoll(const Volley& volley, bool strong) {
+void PropHandler::HitWithRoll(bool crit_roll, bool dodged, bool strong) {
   PropLayer* oppo = owner_->oppo_layer();
   if (!oppo) return;
-  // The sides read the roll from these flags when a knife lands; the flags themselves follow
+  // The sides read the rolls from these flags when a knife lands; the flags themselves follow
   // the sides' own displays, so they are put back afterwards.
   const bool crit = owner_->is_crit();
   const bool hide = oppo->is_hide();
-  owner_->set_is_crit(volley.crit);
-  oppo->set_is_hide(volley.dodged);
+  owner_->set_is_crit(crit_roll);
+  oppo->set_is_hide(dodged);
   SubOppoHP(strong);
   owner_->set_is_crit(crit);
   oppo->set_is_hide(hide);
@@ -267,7 +254,7 @@ engine::Sprite* PropHandler::GetAvailableNode() {
   return answer;
 }
 
-void PropHandler::ResetNode(engine::Node* node) {
+void PropHandler::ResetNode(engine::Sprite* node) {
   node->StopAllActions();
   node->set_rotation(0);
   node->set_scale(ButtonScale());

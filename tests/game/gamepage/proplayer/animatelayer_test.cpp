@@ -17,8 +17,8 @@ class AnimateLayerTest : public SideTest {
     prop->FallIn(1, 1, 1, kind);
     if (strong) prop->set_is_strong(true);
     side->prop_handler()->RunAnimation(prop, side->center_position(1, 1));
-    side->prop_handler()->SealVolley(false, false);
   }
+  engine::Sprite* Node() { return player_->prop_handler()->GetAvailableNode(); }
   int VisibleNodes() const {
     int n = 0;
     for (int i = 0; i < AnimateLayer::kNodeCount; ++i) n += pool_->node(i)->visible();
@@ -28,14 +28,14 @@ class AnimateLayerTest : public SideTest {
 
 TEST_F(AnimateLayerTest, RequestsTakeTheNextFreeMemberInTurn) {
   MakeSides();
-  EXPECT_EQ(PropHandler::GetAvailableNode(), pool_->node(0));
-  EXPECT_EQ(PropHandler::GetAvailableNode(), pool_->node(1));
+  EXPECT_EQ(Node(), pool_->node(0));
+  EXPECT_EQ(Node(), pool_->node(1));
   pool_->node(3)->set_visible(true);
   pool_->node(2)->set_visible(true);
-  EXPECT_EQ(PropHandler::GetAvailableNode(), pool_->node(4));
+  EXPECT_EQ(Node(), pool_->node(4));
   // The index wraps after the last member.
-  for (int i = 5; i < AnimateLayer::kNodeCount; ++i) PropHandler::GetAvailableNode();
-  EXPECT_EQ(PropHandler::GetAvailableNode(), pool_->node(0));
+  for (int i = 5; i < AnimateLayer::kNodeCount; ++i) Node();
+  EXPECT_EQ(Node(), pool_->node(0));
 }
 
 TEST_F(AnimateLayerTest, AMemberTakenOverMidFlightLandsItsFlightFirst) {
@@ -46,8 +46,8 @@ TEST_F(AnimateLayerTest, AMemberTakenOverMidFlightLandsItsFlightFirst) {
   for (int i = 0; i < AnimateLayer::kNodeCount; ++i) pool_->node(i)->set_visible(true);
   EXPECT_TRUE(events_.empty());
   for (int i = 0; i < AnimateLayer::kNodeCount; ++i) {
-    engine::Sprite* taken = PropHandler::GetAvailableNode();
-    PropHandler::ResetNode(taken);
+    engine::Sprite* taken = Node();
+    player_->prop_handler()->ResetNode(taken);
   }
   EXPECT_EQ(EventsWith("ai hit plain").size(), 1u);
   EXPECT_EQ(EventsWith("player heal plain").size(), 1u);
@@ -61,13 +61,13 @@ TEST_F(AnimateLayerTest, AFlightDoesNotTakeAMemberThatIsStillHiddenInItsOwnFligh
   for (int i = 2; i < AnimateLayer::kNodeCount; ++i) pool_->node(i)->set_visible(true);
   pool_->node(1)->set_visible(false);  // the knife's own member, before it shows
   pool_->node(0)->set_visible(false);  // the slash, done
-  EXPECT_EQ(PropHandler::GetAvailableNode(), pool_->node(0));
+  EXPECT_EQ(Node(), pool_->node(0));
   EXPECT_TRUE(events_.empty());
 }
 
 TEST_F(AnimateLayerTest, WithoutAPoolEveryEffectAppliesAtOnce) {
   MakeSides(nullptr, nullptr, false);
-  EXPECT_EQ(PropHandler::GetAvailableNode(), nullptr);
+  EXPECT_EQ(Node(), nullptr);
   for (int kind : {kKnife, kBottle, kHandcuff, kBook, kDiamond, kKey}) RemoveProp(player_, kind);
   RemoveProp(ai_, kHandcuff, true);
   EXPECT_EQ(events_, (Events{"0 ai hit plain", "0 player heal plain", "0 ai lock plain",

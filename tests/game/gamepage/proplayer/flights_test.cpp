@@ -22,14 +22,13 @@ int FrameOf(const std::string& event) {
 class FlightTest : public SideTest {
  protected:
   // The prop in (2, 2) of `side` becomes a `kind` (strong when asked) and is removed.
-  // Knives of one elimination, then the side's roll and its display, which clears the crit flag
-  // at once (and a dodge that has worn off before the knives arrive).
+  // The sides' rolls, then the knives of one elimination, then the side's display, which clears
+  // the crit flag at once (and a dodge that has worn off before the knives arrive).
   void Volley(Side* attacker, int plain, int strong, bool crit, bool dodge) {
-    for (int i = 0; i < plain + strong; ++i) Remove(attacker, kKnife, i >= plain, i, 5);
     Side* target = attacker == player_ ? ai_ : player_;
     attacker->set_is_crit(crit);
     target->set_is_hide(dodge);
-    attacker->prop_handler()->SealVolley(attacker->is_crit(), target->is_hide());
+    for (int i = 0; i < plain + strong; ++i) Remove(attacker, kKnife, i >= plain, i, 5);
     attacker->set_is_crit(false);
     target->set_is_hide(false);
   }
@@ -80,7 +79,6 @@ TEST_F(FlightTest, EachKindLandsOnItsTargetWhenItsFlightEnds) {
     const int start = frame();
     const engine::Point centre = attacker->center_position(2, 2);
     Remove(attacker, c.kind, c.strong);
-    attacker->prop_handler()->SealVolley(false, false);
     double seconds = c.seconds;
     if (seconds == -1) {
       seconds = PropHandler::GetTime(centre, player_->GetThreeSectionCenter(),

@@ -44,7 +44,7 @@ void Side::LockPropWithInfo(HandCuffInfo* info) {
 void Side::InitCenterPositions() {
   for (int x = 0; x <= kSize; ++x) {
     for (int y = 0; y <= kSize; ++y)
-      center_positions_[x][y] = Prop::GetCenterPosition(x, y) * scale_;
+      set_center_position(x, y, Prop::GetCenterPosition(x, y) * scale_);
   }
 }
 

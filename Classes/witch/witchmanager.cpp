@@ -12,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/core/services.h"
 #include "witch/commonwitch.h"
+#include "witch/icewitch.h"
 #include "witch/witch.h"
 
 namespace {
@@ -28,9 +29,10 @@ constexpr int kActiveShift = 16;
 constexpr int kWitchIdColumn = 10;
 constexpr int kFirstActiveColumn = 11;
 
-// The witch of roster slot `id`. The playable witches' own classes replace these skill-less
-// stand-ins as they are written.
+// The witch of roster slot `id`. The other playable witches' own classes replace these
+// skill-less stand-ins as they are written.
 Witch* NewWitchOfNumber(int id) {
+  if (id == 0) return new IceWitch();
   CommonWitch* witch = new CommonWitch();
   witch->set_id(id);
   return witch;

@@ -11,6 +11,27 @@
 
 namespace sidetest {
 
+Bar* Bar::create(Side* side, const engine::Point& end) {
+  Bar* bar = new Bar();
+  bar->init();
+  bar->side_ = side;
+  bar->end_ = end;
+  bar->Autorelease();
+  return bar;
+}
+
+int Bar::AddProgress(int amount) {
+  side_->Note("gain " + std::to_string(amount));
+  hp_ += amount;
+  return amount;
+}
+
+int Bar::SubProgress(int amount) {
+  side_->Note("lose " + std::to_string(amount));
+  hp_ -= amount;
+  return amount;
+}
+
 Side* Side::create(const std::string& name, float scale, Witch* witch, Witch* oppo_witch,
                    engine::HeadlessHarness* clock, Events* events, int seed) {
   Side* side = new Side();
@@ -79,6 +100,11 @@ void SideTest::MakeSides(Witch* player_witch, Witch* ai_witch, bool with_pool) {
   ai_ = Side::create("ai", 0.5f, ai_witch, player_witch, harness_.get(), &events_, 6);
   player_->set_prop_handler(PlayerHandler::create(player_));
   ai_->set_prop_handler(AIHandler::create(ai_));
+  for (Side* side : {player_, ai_}) {
+    Bar* bar = Bar::create(side, engine::Point(side == player_ ? 60 : 740, 455));
+    side->AddChild(bar);
+    side->set_hp_progress(bar);
+  }
   player_->set_oppo_layer(ai_);
   ai_->set_oppo_layer(player_);
   scene_->AddChild(ai_);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/headless/harness.h"
+#include "gamepage/proplayer/progresslayer.h"
 #include "gamepage/proplayer/proplayer.h"
 
 class AnimateLayer;
@@ -19,8 +20,27 @@ class Scene;
 
 namespace sidetest {
 
+class Side;
+
 // What the stand-in sides were told, in order: "<frame> <side> <event>", e.g. "36 ai hit strong".
 using Events = std::vector<std::string>;
+
+// A health bar that notes every change on its side's events.
+class Bar : public ProgressLayer {
+ public:
+  static Bar* create(Side* side, const engine::Point& end);
+  int AddProgress(int amount) override;
+  int SubProgress(int amount) override;
+  int hp() const override { return hp_; }
+  float GetRemainderPercent() const override { return hp_ / 10000.0f; }
+  engine::Point GetHPPosition() const override { return end_; }
+  engine::Point GetPosOfPercent(float) const override { return end_; }
+
+ private:
+  Side* side_ = nullptr;
+  engine::Point end_;
+  int hp_ = 10000;
+};
 
 // A battle side as the effects see it: it records every landing on it with the frame it came
 // on, and it takes knife damage the way the real sides do (10 a knife, doubled while the

@@ -56,8 +56,6 @@ class IceWitch : public Witch {
 
   const std::deque<LockInfo>& frozen_infos() const { return frozen_infos_; }
   const std::deque<LockInfo>& storm_infos() const { return storm_infos_; }
-  int frozen_begin() const { return frozen_begin_; }
-  int storm_begin() const { return storm_begin_; }
   engine::Sprite* weak_sprite(int i) const { return weak_sprites_[i]; }
   engine::Sprite* weak_bg() const { return weak_bg_; }
   engine::Sprite* weak_ani_sprite(int i) const { return weak_ani_sprites_[i]; }

@@ -70,7 +70,8 @@ class IceWitch : public Witch {
   void StormOppo(int battle, int index);
   void CancelStorm(int battle, int begin, int hurt);
 
-  // Runs `call` after `seconds` on the scene current now, so a scene replaced first drops it.
+  // Runs `call` after `seconds` on the scene current now (the own board when there is none), so
+  // a scene replaced first drops it.
   void After(float seconds, std::function<void()> call);
   // The cast's own side shows the damage it dealt the other side, unless the battle has ended.
   void HurtOppo(int amount);

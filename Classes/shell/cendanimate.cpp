@@ -61,6 +61,8 @@ bool CEndAnimate::init() {
   hero->RunAction(engine::MoveTo::create(0.5f, engine::Point(218 * sx, h / 2)));
 
   engine::Sprite* gotcha = Picture(this, "gamepage/end/bitch.png", 235 * sx, 445 * sy, true);
+  // The captions stay above both pictures, the second of which comes in later.
+  ReorderChild(gotcha, 1);
   gotcha->set_scale(bs);
   gotcha->set_opacity(0);
   gotcha->RunAction(PopIn(1, bs, {1, 1.2f, 1}));
@@ -72,6 +74,7 @@ bool CEndAnimate::init() {
                                 engine::MoveTo::create(0.5f, engine::Point(570 * sx, h / 2))}));
 
   engine::Sprite* waiting = Picture(this, "gamepage/end/waiting.png", 600 * sx, 247 * sy, true);
+  ReorderChild(waiting, 1);
   waiting->set_scale(bs);
   waiting->set_opacity(0);
   waiting->RunAction(PopIn(3, bs, {1}));

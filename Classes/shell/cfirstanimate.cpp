@@ -85,7 +85,9 @@ void CFirstAnimate::BuildPanels() {
                                      engine::MoveTo::create(0.5f, targets_[i])});
   };
 
-  panels_[0]->RunAction(slide_in(0, 0));
+  panels_[0]->set_position(targets_[0] + off_right);
+  panels_[0]->set_visible(true);
+  panels_[0]->RunAction(engine::MoveTo::create(0.5f, targets_[0]));
   panels_[1]->set_opacity(0);
   panels_[1]->RunAction(engine::Sequence::create(
       {engine::DelayTime::create(1.1f), engine::Show::create(), engine::FadeIn::create(0.4f)}));

@@ -52,6 +52,8 @@ bool SignDialog::init() {
                             WindowUtil::height + kRestTop * WindowUtil::scale_y + SlideDistance());
   AddChild(background_);
 
+  days_ = engine::Node::create();
+  background_->AddChild(days_);
   using std::placeholders::_1;
   std::vector<engine::MenuItem*> buttons;
   for (int day = 1; day <= kDays; ++day) {
@@ -59,11 +61,11 @@ bool SignDialog::init() {
     std::snprintf(name, sizeof name, "sign/day%d.png", day);
     engine::Sprite* plate = SpriteUtil::GetSprite(name);
     plate->set_position(198, DayY(day));
-    background_->AddChild(plate);
+    days_->AddChild(plate);
     if (day != sign_index_) {
       engine::Sprite* shade = SpriteUtil::GetSprite("sign/shade.png");
       shade->set_position(198, DayY(day));
-      background_->AddChild(shade);
+      days_->AddChild(shade);
     }
     const char* normal = day < sign_index_        ? "sign/getted.png"
                          : day == sign_index_     ? "sign/get.png"
@@ -102,8 +104,11 @@ void SignDialog::EnableMenu() {
 void SignDialog::PressDay(engine::Ref* sender) {
   MusicUtil::PlayEffectMusic("music/menuselect.ogg");
   if (static_cast<engine::Node*>(sender)->tag() != sign_index_ - 1) return;
-  // The reward is paid once: the buttons stay dead while the dialog leaves.
+  // The reward is paid once: the buttons stay dead while the dialog leaves, and the days make
+  // way for the message.
   menu_->set_enabled(false);
+  menu_->set_visible(false);
+  days_->set_visible(false);
   const int reward = kRewards[sign_index_ - 1];
   datamanager::CoinManager::AddCoinNum(reward);
 

@@ -36,6 +36,7 @@ class SignDialog : public ModalDialog {
   float SlideDistance() const;
 
   engine::Sprite* background_ = nullptr;
+  engine::Node* days_ = nullptr;  // the day plates and their shades
   engine::Menu* menu_ = nullptr;
   std::vector<engine::Menu*> menus_;
   int sign_index_ = 1;

@@ -15,8 +15,14 @@ class RecordingBar : public ProgressLayer {
     bar->Autorelease();
     return bar;
   }
-  void AddProgress(int amount) override { changes.push_back(amount); }
-  void SubProgress(int amount) override { changes.push_back(-amount); }
+  int AddProgress(int amount) override {
+    changes.push_back(amount);
+    return amount;
+  }
+  int SubProgress(int amount) override {
+    changes.push_back(-amount);
+    return amount;
+  }
   float GetRemainderPercent() const override { return 0.25f; }
   engine::Point GetHPPosition() const override { return engine::Point(11, 22); }
   engine::Point GetPosOfPercent(float percent) const override {

@@ -164,6 +164,7 @@ int DesktopHost::Run(const ApplicationFactory& make_application, InputScript* sc
 
 bool DesktopHost::Launch(const ApplicationFactory& make_application) {
   application_ = make_application();
+  if (application_) application_->set_random_seeded_by_host(options_.has_seed());
   if (!application_ || !application_->ApplicationDidFinishLaunching()) {
     std::fprintf(stderr, "covenclash: the game did not start\n");
     return false;

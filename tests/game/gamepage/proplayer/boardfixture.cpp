@@ -59,7 +59,7 @@ TestBoard* TestBoard::create(const PropLayerInfo& info, const Rows& rows,
 
 void TestBoard::InitCenterPositions() {
   for (int x = 0; x <= kSize; ++x) {
-    for (int y = 0; y <= kSize; ++y) center_positions_[x][y] = Prop::GetCenterPosition(x, y);
+    for (int y = 0; y <= kSize; ++y) set_center_position(x, y, Prop::GetCenterPosition(x, y));
   }
 }
 

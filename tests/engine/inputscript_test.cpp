@@ -128,11 +128,22 @@ TEST(InputScriptTest, FaultsNameTheirLine) {
   }
 }
 
-TEST(InputScriptTest, AMissingFileIsAnError) {
-  InputScript script;
-  std::string error;
-  EXPECT_FALSE(script.Load("/nonexistent/script.txt", &error));
-  EXPECT_NE(error.find("cannot read script '/nonexistent/script.txt'"), std::string::npos);
+TEST(InputScriptTest, AFileThatCannotBeReadIsAnErrorNamingItEscaped) {
+  struct Case {
+    const char* path;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"/nonexistent/script.txt", "cannot read script '/nonexistent/script.txt'"},
+      {"/", "cannot read script '/'"},  // a directory reads as empty on Linux
+      {"/nonexistent/a\nb\x1b[2J", "cannot read script '/nonexistent/a\\x0ab\\x1b[2J'"},
+  };
+  for (const Case& c : cases) {
+    InputScript script;
+    std::string error;
+    EXPECT_FALSE(script.Load(c.path, &error)) << c.path;
+    EXPECT_EQ(error, c.message);
+  }
 }
 
 }  // namespace

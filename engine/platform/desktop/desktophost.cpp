@@ -1,7 +1,9 @@
 #include "engine/platform/desktop/desktophost.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -9,6 +11,7 @@
 #include "engine/audio/recording/recordingaudioengine.h"
 #include "engine/audio/sdl/sdlaudioengine.h"
 #include "engine/base/log.h"
+#include "engine/base/textparse.h"
 #include "engine/core/director.h"
 #include "engine/core/keypaddispatcher.h"
 #include "engine/core/services.h"
@@ -34,6 +37,25 @@ std::string DefaultDataDirectory() {
   if (xdg && *xdg) return std::string(xdg) + "/covenclash";
   const char* home = std::getenv("HOME");
   return std::string(home && *home ? home : ".") + "/.local/share/covenclash";
+}
+
+// Makes the folder when it is missing and tries a file in it.
+bool MakeWritableFolder(const std::string& folder, std::string* why) {
+  std::error_code failed;
+  std::filesystem::create_directories(folder, failed);
+  if (failed) {
+    *why = failed.message();
+    return false;
+  }
+  const std::filesystem::path probe = std::filesystem::path(folder) / ".write-test";
+  std::FILE* file = std::fopen(probe.c_str(), "wb");
+  if (!file) {
+    *why = std::strerror(errno);
+    return false;
+  }
+  std::fclose(file);
+  std::filesystem::remove(probe, failed);
+  return true;
 }
 
 bool HasDisplay() {
@@ -78,6 +100,8 @@ bool DesktopHost::Open(std::string* error) {
                std::to_string(options_.height());
       return false;
     }
+    // Screenshots are opaque like the window's: the frame starts from black, not from nothing.
+    offscreen_->set_clear_color(Color4B(0, 0, 0, 255));
     director->set_renderer(offscreen_.get());
     AudioEngine::SetSharedInstance(std::make_unique<RecordingAudioEngine>());
     return true;
@@ -99,18 +123,21 @@ void DesktopHost::SetUpFiles() {
   resources = resources.parent_path() / "Resources";
   std::error_code ignored;
   if (!std::filesystem::is_directory(resources, ignored)) {
-    Log(LogPriority::kWarn, "DesktopHost: no asset folder at %s", resources.c_str());
+    Log(LogPriority::kWarn, "DesktopHost: no asset folder at %s",
+        Quoted(resources.string()).c_str());
   }
   files->set_asset_root(resources.string());
 
   std::string data = options_.data_dir().empty() ? DefaultDataDirectory() : options_.data_dir();
-  std::error_code failed;
-  std::filesystem::create_directories(data, failed);
-  if (failed) {
-    Log(LogPriority::kError, "DesktopHost: cannot make the data folder %s: %s", data.c_str(),
-        failed.message().c_str());
-  }
   files->set_writable_path(data);
+  std::string why;
+  if (!MakeWritableFolder(data, &why)) {
+    // The game runs on; what it would save is kept for this run only.
+    Log(LogPriority::kWarn,
+        "DesktopHost: the data folder %s cannot be written (%s); nothing is saved",
+        Quoted(data).c_str(), why.c_str());
+    files->set_writable_path_read_only(true);
+  }
 }
 
 bool DesktopHost::OpenWindow(std::string* error) {
@@ -122,9 +149,20 @@ bool DesktopHost::OpenWindow(std::string* error) {
   }
   video_ready_ = true;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options_.fullscreen()) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  int window_width = options_.width();
+  int window_height = options_.height();
+  if (options_.fullscreen()) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Made at the screen's size from the start: without a window manager (Xvfb, a bare X
+    // server) a window made small and then switched keeps a drawing surface of the small size.
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+      window_width = desktop.w;
+      window_height = desktop.h;
+    }
+  }
   window_ = SDL_CreateWindow("Coven Clash", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options_.width(), options_.height(), flags);
+                             window_width, window_height, flags);
   if (!window_) {
     *error = std::string("cannot open a window (") + SDL_GetError() + "); run with --headless";
     return false;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/action/actions.h"
+#include "engine/base/random.h"
 #include "engine/scene/particlesystem.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/spritebatch.h"
@@ -31,7 +32,7 @@ constexpr int kBloodFrames = 11;
 constexpr float kBloodFrameSeconds = 1.0f / 15.0f;
 
 int RandomKind() {
-  return static_cast<int>(lrand48() % kRandomKinds);
+  return engine::Random::Below(kRandomKinds);
 }
 
 // The prop a long line or a cross gathers into becomes a key or a strong prop.
@@ -80,7 +81,7 @@ void PropLayer::AddPropLayer() {
   prop_batch_ = engine::SpriteBatch::create("prop.png", kBatchCapacity);
   wood_rect_->AddChild(prop_batch_, 1);
 
-  srand48(layer_info_.seed);
+  engine::Random::Seed(layer_info_.seed);
   int kinds[kSize][kSize] = {};
   GetValidArrange(kinds);
   for (int x = 0; x < kSize; ++x) {

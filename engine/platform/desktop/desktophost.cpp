@@ -11,6 +11,7 @@
 #include "engine/audio/recording/recordingaudioengine.h"
 #include "engine/audio/sdl/sdlaudioengine.h"
 #include "engine/base/log.h"
+#include "engine/base/random.h"
 #include "engine/base/textparse.h"
 #include "engine/core/director.h"
 #include "engine/core/keypaddispatcher.h"
@@ -24,8 +25,6 @@ namespace engine {
 
 namespace {
 
-constexpr float kDesignWidth = 800.0f;
-constexpr float kDesignHeight = 480.0f;
 constexpr double kHeadlessStep = 1.0 / 60.0;
 // A frame that took longer (a breakpoint, a stalled window) still advances the game this much.
 constexpr double kMaxFrameSeconds = 0.1;
@@ -84,7 +83,10 @@ DesktopHost::~DesktopHost() {
   SDL_Quit();
 }
 
-bool DesktopHost::Open(std::string* error) {
+bool DesktopHost::Open(const Size& design_size, std::string* error) {
+  design_size_ = design_size;
+  frame_width_ = options_.has_size() ? options_.width() : static_cast<int>(design_size.width);
+  frame_height_ = options_.has_size() ? options_.height() : static_cast<int>(design_size.height);
   if (!options_.headless() && !HasDisplay()) {
     *error = "no display to open a window on (DISPLAY is not set); run with --headless";
     return false;
@@ -92,12 +94,12 @@ bool DesktopHost::Open(std::string* error) {
   SetUpFiles();
   Director* director = Director::SharedInstance();
   director->set_frame_size(
-      Size(static_cast<float>(options_.width()), static_cast<float>(options_.height())));
+      Size(static_cast<float>(frame_width_), static_cast<float>(frame_height_)));
   if (options_.headless()) {
-    offscreen_ = SoftwareRenderer::Create(options_.width(), options_.height());
+    offscreen_ = SoftwareRenderer::Create(frame_width_, frame_height_);
     if (!offscreen_) {
-      *error = "cannot make an offscreen frame of " + std::to_string(options_.width()) + "x" +
-               std::to_string(options_.height());
+      *error = "cannot make an offscreen frame of " + std::to_string(frame_width_) + "x" +
+               std::to_string(frame_height_);
       return false;
     }
     // Screenshots are opaque like the window's: the frame starts from black, not from nothing.
@@ -149,8 +151,8 @@ bool DesktopHost::OpenWindow(std::string* error) {
   }
   video_ready_ = true;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  int window_width = options_.width();
-  int window_height = options_.height();
+  int window_width = frame_width_;
+  int window_height = frame_height_;
   if (options_.fullscreen()) {
     flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // Made at the screen's size from the start: without a window manager (Xvfb, a bare X
@@ -175,7 +177,7 @@ bool DesktopHost::OpenWindow(std::string* error) {
     return false;
   }
   // The game always sees the frame size chosen at start; SDL scales and letterboxes it.
-  SDL_RenderSetLogicalSize(sdl_renderer_, options_.width(), options_.height());
+  SDL_RenderSetLogicalSize(sdl_renderer_, frame_width_, frame_height_);
   window_renderer_ = std::make_unique<SdlRenderer>(sdl_renderer_);
   window_renderer_->set_present(true);
   // Screenshots (the last frame, or a script's) need the frames read back.
@@ -195,13 +197,13 @@ void DesktopHost::OpenAudio() {
   AudioEngine::SetSharedInstance(std::move(audio));
 }
 
-int DesktopHost::Run(const ApplicationFactory& make_application, InputScript* script) {
-  if (!Launch(make_application)) return 1;
+int DesktopHost::Run(std::unique_ptr<Application> application, InputScript* script) {
+  if (!Launch(std::move(application))) return 1;
   return Loop(script);
 }
 
-bool DesktopHost::Launch(const ApplicationFactory& make_application) {
-  application_ = make_application();
+bool DesktopHost::Launch(std::unique_ptr<Application> application) {
+  application_ = std::move(application);
   if (!application_ || !application_->ApplicationDidFinishLaunching()) {
     std::fprintf(stderr, "covenclash: the game did not start\n");
     return false;
@@ -300,8 +302,8 @@ void DesktopHost::HandleEvent(const SDL_Event& event) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       // Finger positions are 0..1 of the window; SDL turns window pixels into the frame's.
-      float x = event.tfinger.x * static_cast<float>(options_.width());
-      float y = event.tfinger.y * static_cast<float>(options_.height());
+      float x = event.tfinger.x * static_cast<float>(frame_width_);
+      float y = event.tfinger.y * static_cast<float>(frame_height_);
       if (window_ && sdl_renderer_) {
         int window_width = 0;
         int window_height = 0;
@@ -389,8 +391,8 @@ Point DesktopHost::WindowToWorld(float x, float y) const {
 }
 
 Point DesktopHost::DesignToWorld(float x, float y) const {
-  return Point(x * static_cast<float>(options_.width()) / kDesignWidth,
-               y * static_cast<float>(options_.height()) / kDesignHeight);
+  return Point(x * static_cast<float>(frame_width_) / design_size_.width,
+               y * static_cast<float>(frame_height_) / design_size_.height);
 }
 
 void DesktopHost::ScriptTouchDown(float x, float y) {
@@ -441,19 +443,25 @@ int RunDesktopHost(int argc, char** argv, const ApplicationFactory& make_applica
     std::fprintf(stderr, "covenclash: --headless needs --frames, --seconds or --script to stop\n");
     return 2;
   }
-  InputScript script;
+  // The application comes first: it knows the screen it is designed for.
+  std::unique_ptr<Application> application = make_application();
+  if (!application) {
+    std::fprintf(stderr, "covenclash: the game did not start\n");
+    return 1;
+  }
+  InputScript script(application->design_size());
   if (!options.script().empty() && !script.Load(options.script(), &error)) {
     std::fprintf(stderr, "covenclash: %s\n", error.c_str());
     return 2;
   }
-  if (options.has_seed()) srand48(options.seed());
+  if (options.has_seed()) Random::Seed(options.seed());
 
   DesktopHost host(options);
-  if (!host.Open(&error)) {
+  if (!host.Open(application->design_size(), &error)) {
     std::fprintf(stderr, "covenclash: %s\n", error.c_str());
     return 1;
   }
-  return host.Run(make_application, options.script().empty() ? nullptr : &script);
+  return host.Run(std::move(application), options.script().empty() ? nullptr : &script);
 }
 
 }  // namespace engine

@@ -13,9 +13,11 @@ namespace engine {
 
 namespace {
 
-constexpr float kDesignWidth = 800.0f;
-constexpr float kDesignHeight = 480.0f;
 constexpr double kDefaultDragSeconds = 0.3;
+
+int Round(float value) {
+  return static_cast<int>(std::lround(value));
+}
 
 std::string LinePrefix(int line) {
   return "line " + std::to_string(line) + ": ";
@@ -111,9 +113,10 @@ bool InputScript::Parse(const std::string& text, std::string* error) {
     }
     if (event.kind == Kind::kTap || event.kind == Kind::kDrag) {
       for (size_t i = 0; i + 1 < numbers.size() && i < 4; i += 2) {
-        if (numbers[i] < 0.0 || numbers[i] > kDesignWidth || numbers[i + 1] < 0.0 ||
-            numbers[i + 1] > kDesignHeight) {
-          *error = where + "point outside the 800x480 screen";
+        if (numbers[i] < 0.0 || numbers[i] > design_size_.width || numbers[i + 1] < 0.0 ||
+            numbers[i + 1] > design_size_.height) {
+          *error = where + "point outside the " + std::to_string(Round(design_size_.width)) + "x" +
+                   std::to_string(Round(design_size_.height)) + " screen";
           return false;
         }
       }

@@ -1,4 +1,4 @@
-#include "engine/platform/showcase/showcaselayer.h"
+#include "showcase/showcaselayer.h"
 
 #include "engine/action/easeinout.h"
 #include "engine/action/moveby.h"
@@ -7,7 +7,6 @@
 #include "engine/action/rotateby.h"
 #include "engine/action/sequence.h"
 #include "engine/core/director.h"
-#include "engine/platform/showcase/showcaseart.h"
 #include "engine/resource/particleconfig.h"
 #include "engine/resource/spriteframe.h"
 #include "engine/resource/spriteframecache.h"
@@ -24,6 +23,7 @@
 #include "engine/scene/scrollview.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/spritebatch.h"
+#include "showcase/showcaseart.h"
 
 namespace engine {
 

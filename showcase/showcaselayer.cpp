@@ -6,6 +6,7 @@
 #include "engine/action/repeatforever.h"
 #include "engine/action/rotateby.h"
 #include "engine/action/sequence.h"
+#include "engine/base/create.h"
 #include "engine/core/director.h"
 #include "engine/resource/particleconfig.h"
 #include "engine/resource/spriteframe.h"
@@ -50,13 +51,7 @@ Scene* ShowcaseLayer::scene() {
 }
 
 ShowcaseLayer* ShowcaseLayer::create() {
-  ShowcaseLayer* layer = new ShowcaseLayer();
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->Autorelease();
-  return layer;
+  return InitAndAutorelease(new ShowcaseLayer());
 }
 
 bool ShowcaseLayer::init() {

@@ -1,5 +1,6 @@
 #include "gamepage/boardscreen.h"
 
+#include "engine/base/create.h"
 #include "engine/resource/spriteframecache.h"
 #include "engine/scene/scene.h"
 #include "gamepage/proplayer/prop.h"
@@ -13,13 +14,7 @@ engine::Scene* BoardScreen::scene(int seed) {
 }
 
 BoardScreen* BoardScreen::create(int seed) {
-  BoardScreen* board = new BoardScreen();
-  if (!board->init(PropLayerInfo(seed, nullptr, nullptr))) {
-    delete board;
-    return nullptr;
-  }
-  board->Autorelease();
-  return board;
+  return engine::InitAndAutorelease(new BoardScreen(), PropLayerInfo(seed, nullptr, nullptr));
 }
 
 void BoardScreen::InitCenterPositions() {

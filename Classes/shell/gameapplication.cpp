@@ -4,13 +4,18 @@
 
 #include "data/config.h"
 #include "engine/base/log.h"
+#include "engine/base/random.h"
 #include "engine/core/director.h"
 #include "engine/core/notificationcenter.h"
-#include "engine/platform/showcase/showcaselayer.h"
 #include "engine/resource/fileutils.h"
 #include "engine/storage/filestoragebackend.h"
 #include "engine/storage/storedsettings.h"
+#include "shell/splashlayer.h"
 #include "util/musicutil.h"
+#include "util/windowutil.h"
+
+GameApplication::GameApplication()
+    : engine::Application(engine::Size(WindowUtil::kDesignWidth, WindowUtil::kDesignHeight)) {}
 
 GameApplication::~GameApplication() {
   MusicUtil::End();
@@ -29,8 +34,8 @@ bool GameApplication::ApplicationDidFinishLaunching() {
   }
   engine::Director* director = engine::Director::SharedInstance();
   director->set_animation_interval(1.0 / 60);
-  // The first scene; the loading screen takes its place once it exists.
-  director->RunWithScene(engine::ShowcaseLayer::scene());
+  director->set_projection(engine::Director::Projection::k2D);
+  director->RunWithScene(SplashLayer::scene());
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/action/actions.h"
+#include "engine/base/random.h"
 #include "engine/core/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
@@ -76,8 +77,8 @@ std::pair<int, int> IceWitch::GetValidPos() const {
   PropLayer* oppo = prop_layer_ ? prop_layer_->oppo_layer() : nullptr;
   if (!oppo) return {0, 0};
   for (int i = 0; i < kPositionTries; ++i) {
-    const int x = static_cast<int>(lrand48() % PropLayer::kSize);
-    const int y = static_cast<int>(lrand48() % PropLayer::kSize);
+    const int x = engine::Random::Below(PropLayer::kSize);
+    const int y = engine::Random::Below(PropLayer::kSize);
     if (oppo->prop_at(x, y)->is_enabled() && !IsHeld(x, y)) return {x, y};
   }
   for (int y = PropLayer::kSize - 1; y >= 0; --y) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/create.h"
 #include "engine/core/notificationcenter.h"
 #include "engine/core/services.h"
 #include "engine/scene/sprite.h"
@@ -56,13 +57,7 @@ T* Pick(T* const (&members)[N], int* index) {
 }  // namespace
 
 AnimateLayer* AnimateLayer::create() {
-  AnimateLayer* layer = new AnimateLayer();
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->Autorelease();
-  return layer;
+  return engine::InitAndAutorelease(new AnimateLayer());
 }
 
 bool AnimateLayer::init() {

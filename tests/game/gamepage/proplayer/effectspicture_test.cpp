@@ -1,7 +1,7 @@
 // Flights and ice skills drawn offscreen mid-way, saved for people to look at.
 #include <filesystem>
 
-#include "engine/render/software/headlesscapture.h"
+#include "engine/platform/headless/headlesscapture.h"
 #include "gamepage/proplayer/prop.h"
 #include "gamepage/proplayer/prophandler.h"
 #include "sidefixture.h"

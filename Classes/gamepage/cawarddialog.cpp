@@ -1,12 +1,12 @@
 #include "gamepage/cawarddialog.h"
 
-#include <cstdio>
 #include <string>
 
 #include "data/config.h"
 #include "engine/scene/labelttf.h"
 #include "engine/scene/sprite.h"
 #include "util/spriteutil.h"
+#include "util/stringutil.h"
 
 namespace {
 
@@ -31,12 +31,6 @@ engine::LabelTTF* AddText(engine::Node* panel, const std::string& text, const en
   return label;
 }
 
-std::string Format(const char* format, int value) {
-  char text[64];
-  std::snprintf(text, sizeof(text), format, value);
-  return text;
-}
-
 }  // namespace
 
 CAwardDialog* CAwardDialog::create(const AwardInfo& info) {
@@ -52,13 +46,12 @@ bool CAwardDialog::init(const AwardInfo& info) {
   engine::Sprite* panel = AddIcon(this, "ls/text_bg.png", 1, kLowerLeft);
 
   AddIcon(panel, "scorepage/gold.png", 0.6f, engine::Point(20, 80));
-  diamond_label_ = AddText(panel, Format("%d diamonds reward", info.diamonds), engine::Point(60, 85));
+  diamond_label_ = AddText(panel, util::Format("%d diamonds reward", info.diamonds), engine::Point(60, 85));
   AddIcon(panel, "scorepage/energy.png", 0.6f, engine::Point(20, 47));
-  energy_label_ = AddText(panel, Format("Energy reward %d", info.energy), engine::Point(60, 50));
+  energy_label_ = AddText(panel, util::Format("Energy reward %d", info.energy), engine::Point(60, 50));
 
-  char icon[48];
-  std::snprintf(icon, sizeof(icon), "allwitch/%d/skillicon%d.png", info.witch, info.skill);
-  AddIcon(panel, icon, 0.4f, engine::Point(18, 12));
+  AddIcon(panel, util::Format("allwitch/%d/skillicon%d.png", info.witch, info.skill), 0.4f,
+          engine::Point(18, 12));
   const bool known = info.witch >= 0 && info.witch < config::kWitchNum;
   const char* name = known ? config::GetWitchName(info.witch) : nullptr;
   unlock_label_ = AddText(panel,

@@ -1,8 +1,8 @@
 #include "gamepage/greetinglayer.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "data/config.h"
@@ -12,6 +12,7 @@
 #include "engine/scene/sprite.h"
 #include "gamepage/proplayer/cmyprogresstimer.h"
 #include "util/spriteutil.h"
+#include "util/stringutil.h"
 #include "util/windowutil.h"
 #include "witch/witch.h"
 
@@ -34,12 +35,6 @@ constexpr int kMonsterIdColumn = 10;
 constexpr int kFirstActiveColumn = 11;
 // The witch whose opponent rows a pending temporary force value belongs to.
 constexpr int kTempForceWitch = 1;
-
-std::string Format(const char* format, int a, int b = 0) {
-  char text[64];
-  std::snprintf(text, sizeof(text), format, a, b);
-  return text;
-}
 
 // The monster's picture as the configuration names it.
 std::string MonsterPicture(int monster) {
@@ -109,7 +104,7 @@ void GreetingLayer::AddSkillSlot(engine::Node* half, const engine::Point& at, in
   const engine::Size size = slot->content_size();
   const engine::Point middle(size.width / 2, size.height / 2);
 
-  engine::Sprite* icon = SpriteUtil::GetSprite(Format("allwitch/%d/skillicon%d.png", witch, skill));
+  engine::Sprite* icon = SpriteUtil::GetSprite(util::Format("allwitch/%d/skillicon%d.png", witch, skill));
   icon->set_position(middle);
   icon->set_scale(0.9f);
   slot->AddChild(icon);
@@ -143,13 +138,14 @@ void GreetingLayer::AddWitchLayer() {
   const float sx = WindowUtil::scale_x;
   const float sy = WindowUtil::scale_y;
   player_half_ = AddHalf(-kHalfStart * sx, -kHalfOut * sx);
-  if (!info_.witch) {
-    engine::Log(engine::LogPriority::kWarn, "___GreetingLayer: no player witch");
+  if (!info_.witch || info_.witch->id() < 0 || info_.witch->id() >= config::kWitchNum) {
+    engine::Log(engine::LogPriority::kWarn, "___GreetingLayer: no player witch %d",
+                info_.witch ? info_.witch->id() : -1);
     return;
   }
   const Witch& witch = *info_.witch;
   engine::Sprite* picture =
-      SpriteUtil::GetSprite(Format("allwitch/witch_%d_laugh.png", witch.id()));
+      SpriteUtil::GetSprite(util::Format("allwitch/witch_%d_laugh.png", witch.id()));
   picture->set_scale(WindowUtil::button_scale * 0.9f);
   picture->set_position(190 * sx, 280 * sy);
   player_half_->AddChild(picture);
@@ -159,7 +155,9 @@ void GreetingLayer::AddWitchLayer() {
   }
   int values[Witch::kPassiveSkillCount];
   for (int i = 0; i < Witch::kPassiveSkillCount; ++i) {
-    values[i] = config::GetPassiveForceValue(witch.id(), i, witch.GetPassiveSkill(i));
+    // A saved level beyond the table reads as the highest one.
+    const int level = std::clamp(witch.GetPassiveSkill(i), 0, config::kPassiveLevelNum - 1);
+    values[i] = config::GetPassiveForceValue(witch.id(), i, level);
     player_total_ += values[i];
   }
   AddPassivePanel(player_half_, engine::Point(190 * sx, 80 * sy), values);
@@ -178,7 +176,7 @@ void GreetingLayer::AddAILayer() {
   const int witch = plain ? 0 : config::GetWitchAIValue(level, kWitchIdColumn) - 1;
   engine::Sprite* picture = SpriteUtil::GetSprite(
       plain ? MonsterPicture(config::GetPlainAIValue(level, kMonsterIdColumn))
-            : Format("allwitch/witch_%d_laugh.png", witch));
+            : util::Format("allwitch/witch_%d_laugh.png", witch));
   picture->set_scale(WindowUtil::button_scale * 0.9f);
   picture->set_position(630 * sx, 280 * sy);
   oppo_half_->AddChild(picture);
@@ -254,7 +252,7 @@ void GreetingLayer::AddScroll() {
   number->RunAction(Blink(0.5666667f, 0.1666667f, 0.7f));
   AddChild(number, 0);
 
-  engine::Sprite* difficulty = SpriteUtil::GetSprite(Format("introduce/Ji%d.png", info_.level_type));
+  engine::Sprite* difficulty = SpriteUtil::GetSprite(util::Format("introduce/Ji%d.png", info_.level_type));
   difficulty->set_position(WindowUtil::width / 2 - 5 * sx, 400 * sy);
   difficulty->set_scale(bs);
   difficulty->set_opacity(0);

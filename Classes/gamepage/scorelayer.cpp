@@ -1,6 +1,5 @@
 #include "gamepage/scorelayer.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "data/coinmanager.h"
@@ -24,6 +23,7 @@
 #include "util/menuutil.h"
 #include "util/musicutil.h"
 #include "util/spriteutil.h"
+#include "util/stringutil.h"
 #include "util/windowutil.h"
 
 namespace {
@@ -66,14 +66,8 @@ const char* const kTips[ScoreLayer::kTipCount] = {
     "Every ten minutes a\ndrop of energy potion\nwill be restored.",
     "Get ready to confront\nthe powerful vampires"};
 
-std::string Format(const char* format, int value) {
-  char text[64];
-  std::snprintf(text, sizeof(text), format, value);
-  return text;
-}
-
 engine::LabelAtlas* Digits(int value) {
-  return engine::LabelAtlas::create(Format("%d", value), "font/all_number.png", 22, 22, '0');
+  return engine::LabelAtlas::create(std::to_string(value), "font/all_number.png", 22, 22, '0');
 }
 
 engine::Sprite* AddPicture(engine::Node* parent, const std::string& name,
@@ -232,9 +226,9 @@ void ScoreLayer::AddWitchAndTip() {
   const float sy = WindowUtil::scale_y;
   const float bs = WindowUtil::button_scale;
   engine::Sprite* witch =
-      won() ? AddPicture(this, Format("allwitch/witch_%d_laugh.png", score_.witch),
+      won() ? AddPicture(this, util::Format("allwitch/witch_%d_laugh.png", score_.witch),
                          engine::Point(170 * sx, 240 * sy))
-            : AddPicture(this, Format("allwitch/witch_%d_cry.png", score_.witch),
+            : AddPicture(this, util::Format("allwitch/witch_%d_cry.png", score_.witch),
                          engine::Point(180 * sx, 250 * sy));
   witch->set_scale(bs);
   AddPicture(this, "scorepage/tipsbg.png", engine::Point(130 * sx, 80 * sy))->set_scale(bs);
@@ -279,9 +273,8 @@ void ScoreLayer::OnEnter() {
   if (!greeted_) {
     greeted_ = true;
     MusicUtil::PlayEffectMusic(won() ? "music/cm/win.ogg" : "music/cm/lose.ogg");
-    char voice[48];
-    std::snprintf(voice, sizeof(voice), "music/%d/%s", score_.witch, won() ? "win.ogg" : "lose.ogg");
-    MusicUtil::PlayEffectMusic(voice);
+    MusicUtil::PlayEffectMusic(
+        util::Format("music/%d/%s", score_.witch, won() ? "win.ogg" : "lose.ogg"));
   }
   engine::NotificationCenter* centre = engine::NotificationCenter::SharedInstance();
   centre->AddObserver(this, &ScoreLayer::EnableMenus, notify::kSetScoreMenu);
@@ -304,7 +297,7 @@ void ScoreLayer::EnableMenus(uintptr_t object) {
 
 void ScoreLayer::RefreshCoinNum(uintptr_t object) {
   (void)object;
-  coin_label_->set_string(Format("%d", datamanager::CoinManager::GetCoinNum()));
+  coin_label_->set_string(std::to_string(datamanager::CoinManager::GetCoinNum()));
 }
 
 void ScoreLayer::Back(engine::Ref* sender) {

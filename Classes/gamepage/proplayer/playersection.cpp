@@ -1,7 +1,5 @@
 #include "gamepage/proplayer/playersection.h"
 
-#include <cstdio>
-
 #include "data/firstgamemanager.h"
 #include "engine/action/actions.h"
 #include "engine/core/notificationcenter.h"
@@ -11,6 +9,7 @@
 #include "shell/notificationnames.h"
 #include "util/animateutil.h"
 #include "util/spriteutil.h"
+#include "util/stringutil.h"
 #include "util/windowutil.h"
 #include "witch/witch.h"
 
@@ -161,10 +160,8 @@ void PlayerSection::UpdateSkillIcon(int old_value) {
         {engine::ScaleTo::create(kShrinkSeconds, 0), engine::Hide::create()}));
     return;
   }
-  char name[48];
-  std::snprintf(name, sizeof(name), "allwitch/%d/skillicon%d.png", witch_ ? witch_->id() : 0,
-                full - 1);
-  skill_icon_->set_display_frame_name(name);
+  skill_icon_->set_display_frame_name(
+      util::Format("allwitch/%d/skillicon%d.png", witch_ ? witch_->id() : 0, full - 1));
   skill_icon_->set_visible(true);
   skill_icon_->StopAllActions();
   skill_icon_->set_scale(kPopSeed * bs);

@@ -168,6 +168,19 @@ TEST_F(GreetingLayerTest, ThePiecesComeAndGoOnTheirTimeline) {
   EXPECT_EQ(greeting->opacity(), 178);
 }
 
+TEST_F(GreetingLayerTest, ValuesTheTablesDoNotHaveAreNotRead) {
+  witch_->set_passive_skill(0, 12);  // beyond the table: its highest level
+  GreetingLayer* greeting = Make(3, 0);
+  EXPECT_EQ(Numbers(greeting->player_half())[3],
+            std::to_string(config::GetPassiveForceValue(0, 0, config::kPassiveLevelNum - 1)));
+  witch_->set_id(CommonWitch::kCommonWitchId);  // no witch of the roster
+  greeting = Make(3, 7);                       // and no such difficulty
+  EXPECT_TRUE(greeting->player_half()->children().empty());
+  EXPECT_EQ(greeting->player_total(), 0);
+  EXPECT_EQ(Numbers(greeting->oppo_half()), (std::vector<std::string>{"10", "46", "7", "514"}));
+  EXPECT_TRUE(Make(5, 0)->oppo_half()->children().empty());  // a chest level: no opponent
+}
+
 TEST_F(GreetingLayerTest, Picture) {
   StartCapture();
   Make(14, 2);

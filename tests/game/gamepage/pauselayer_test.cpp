@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "data/readerwriter.h"
+#include "engine/core/director.h"
+#include "engine/core/scheduler.h"
 #include "data/storedkeys.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menuitemtoggle.h"
@@ -74,10 +76,15 @@ TEST_F(PauseLayerTest, TheWaysOutAreConfirmedFirst) {
   }
 }
 
-TEST_F(PauseLayerTest, ResumeAsksTheBattleToGoOn) {
+TEST_F(PauseLayerTest, AFrozenBattleCanStillBeResumedOrLeft) {
+  // The battle scene stops the clock before it shows the menu.
+  harness_->director()->scheduler()->set_time_scale(0);
   PauseLayer* pause = Open();
+  TapNode(pause->back_item());
+  harness_->Step();
+  TapNode(Answer(pause, ExitDialog::kNoTag));
   TapNode(pause->resume_item());
-  EXPECT_EQ(HeardNames(), std::vector<std::string>{"kResume"});
+  EXPECT_EQ(HeardNames(), (std::vector<std::string>{"kEnablePauseMneu", "kResume"}));
 }
 
 TEST_F(PauseLayerTest, TheSwitchesStartAtTheChoicesAndChangeThemForGood) {

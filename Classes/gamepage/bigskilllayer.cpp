@@ -1,6 +1,5 @@
 #include "gamepage/bigskilllayer.h"
 
-
 #include "data/config.h"
 #include "engine/action/actions.h"
 #include "engine/base/log.h"
@@ -72,8 +71,8 @@ bool BigSkillLayer::ShowWithWitch(int witch, int skill, int level) {
 void BigSkillLayer::Slide(float direction) {
   const float travel = kSlide * WindowUtil::scale_x * direction;
   set_position_x(-travel);
-  RunAction(engine::Sequence::create(
-      {engine::MoveBy::create(kSlideSeconds, engine::Point(travel, 0)),
-       engine::DelayTime::create(kHoldSeconds),
-       engine::MoveBy::create(kSlideSeconds, engine::Point(-travel, 0))}));
+  RunAction(
+      engine::Sequence::create({engine::MoveBy::create(kSlideSeconds, engine::Point(travel, 0)),
+                                engine::DelayTime::create(kHoldSeconds),
+                                engine::MoveBy::create(kSlideSeconds, engine::Point(-travel, 0))}));
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/config.h"
+#include "engine/base/create.h"
 #include "engine/scene/labelttf.h"
 #include "engine/scene/sprite.h"
 #include "util/spriteutil.h"
@@ -34,10 +35,7 @@ engine::LabelTTF* AddText(engine::Node* panel, const std::string& text, const en
 }  // namespace
 
 CAwardDialog* CAwardDialog::create(const AwardInfo& info) {
-  CAwardDialog* dialog = new CAwardDialog();
-  dialog->init(info);
-  dialog->Autorelease();
-  return dialog;
+  return engine::InitAndAutorelease(new CAwardDialog(), info);
 }
 
 bool CAwardDialog::init(const AwardInfo& info) {
@@ -46,17 +44,19 @@ bool CAwardDialog::init(const AwardInfo& info) {
   engine::Sprite* panel = AddIcon(this, "ls/text_bg.png", 1, kLowerLeft);
 
   AddIcon(panel, "scorepage/gold.png", 0.6f, engine::Point(20, 80));
-  diamond_label_ = AddText(panel, util::Format("%d diamonds reward", info.diamonds), engine::Point(60, 85));
+  diamond_label_ =
+      AddText(panel, util::Format("%d diamonds reward", info.diamonds), engine::Point(60, 85));
   AddIcon(panel, "scorepage/energy.png", 0.6f, engine::Point(20, 47));
-  energy_label_ = AddText(panel, util::Format("Energy reward %d", info.energy), engine::Point(60, 50));
+  energy_label_ =
+      AddText(panel, util::Format("Energy reward %d", info.energy), engine::Point(60, 50));
 
   AddIcon(panel, util::Format("allwitch/%d/skillicon%d.png", info.witch, info.skill), 0.4f,
           engine::Point(18, 12));
   const bool known = info.witch >= 0 && info.witch < config::kWitchNum;
   const char* name = known ? config::GetWitchName(info.witch) : nullptr;
-  unlock_label_ = AddText(panel,
-                          "Unlock " + std::to_string(info.skill + 1) + " skill of " +
-                              (name ? name : "") + " witch",
-                          engine::Point(60, 15));
+  unlock_label_ = AddText(
+      panel,
+      "Unlock " + std::to_string(info.skill + 1) + " skill of " + (name ? name : "") + " witch",
+      engine::Point(60, 15));
   return true;
 }

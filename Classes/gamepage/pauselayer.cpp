@@ -1,5 +1,6 @@
 #include "gamepage/pauselayer.h"
 
+#include "engine/base/create.h"
 #include "engine/core/notificationcenter.h"
 #include "engine/scene/labelttf.h"
 #include "engine/scene/menu.h"
@@ -47,10 +48,7 @@ engine::MenuItemToggle* Switch(int tag, bool on, const engine::Point& at,
 }  // namespace
 
 PauseLayer* PauseLayer::create() {
-  PauseLayer* layer = new PauseLayer();
-  layer->init();
-  layer->Autorelease();
-  return layer;
+  return engine::InitAndAutorelease(new PauseLayer());
 }
 
 bool PauseLayer::init() {
@@ -71,14 +69,14 @@ bool PauseLayer::init() {
   sound_toggle_ = Switch(kSoundTag, MusicUtil::is_effect_music_on(), engine::Point(238, 85), click);
   resume_item_ = Button("pauselayer/resume.png", "pauselayer/resume_b.png", engine::Point(340, -33),
                         [this](engine::Ref* sender) { Resume(sender); });
-  restart_item_ = Button("scorepage/restart.png", "scorepage/restart_b.png", engine::Point(210, -60),
-                         [this](engine::Ref*) { Confirm(ExitDialog::kRestart); });
+  restart_item_ =
+      Button("scorepage/restart.png", "scorepage/restart_b.png", engine::Point(210, -60),
+             [this](engine::Ref*) { Confirm(ExitDialog::kRestart); });
   back_item_ = Button("pauselayer/back.png", "pauselayer/back_b.png", engine::Point(79, -33),
                       [this](engine::Ref*) { Confirm(ExitDialog::kBackToMap); });
-  pause_menu_ = engine::Menu::create({music_toggle_, sound_toggle_,
-                                      static_cast<engine::MenuItem*>(resume_item_),
-                                      static_cast<engine::MenuItem*>(restart_item_),
-                                      static_cast<engine::MenuItem*>(back_item_)});
+  pause_menu_ = engine::Menu::create(
+      {music_toggle_, sound_toggle_, static_cast<engine::MenuItem*>(resume_item_),
+       static_cast<engine::MenuItem*>(restart_item_), static_cast<engine::MenuItem*>(back_item_)});
   pause_menu_->set_position(engine::Point());
   panel_->AddChild(pause_menu_);
   menus_.push_back(pause_menu_);

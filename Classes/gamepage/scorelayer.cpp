@@ -1,12 +1,12 @@
 #include "gamepage/scorelayer.h"
 
-#include <cstdlib>
-
 #include "data/coinmanager.h"
 #include "data/config.h"
 #include "data/datamanager.h"
 #include "data/firstgamemanager.h"
 #include "engine/action/actions.h"
+#include "engine/base/create.h"
+#include "engine/base/random.h"
 #include "engine/core/director.h"
 #include "engine/core/notificationcenter.h"
 #include "engine/scene/labelatlas.h"
@@ -70,8 +70,8 @@ engine::LabelAtlas* Digits(int value) {
   return engine::LabelAtlas::create(std::to_string(value), "font/all_number.png", 22, 22, '0');
 }
 
-engine::Sprite* AddPicture(engine::Node* parent, const std::string& name,
-                           const engine::Point& at, int z = 0) {
+engine::Sprite* AddPicture(engine::Node* parent, const std::string& name, const engine::Point& at,
+                           int z = 0) {
   engine::Sprite* picture = SpriteUtil::GetSprite(name);
   picture->set_position(at);
   parent->AddChild(picture, z);
@@ -81,10 +81,7 @@ engine::Sprite* AddPicture(engine::Node* parent, const std::string& name,
 }  // namespace
 
 ScoreLayer* ScoreLayer::create(const Score& score) {
-  ScoreLayer* layer = new ScoreLayer();
-  layer->init(score);
-  layer->Autorelease();
-  return layer;
+  return engine::InitAndAutorelease(new ScoreLayer(), score);
 }
 
 bool ScoreLayer::init(const Score& score) {
@@ -112,8 +109,9 @@ void ScoreLayer::AddBoard() {
       ->set_anchor_point(engine::Point(0.5f, 0));
   AddPicture(board_, won() ? "scorepage/win.png" : "scorepage/lose.png", engine::Point(248, 306));
   // The ribbon shows behind the board picture.
-  engine::Sprite* ribbon = AddPicture(
-      board_, won() ? "scorepage/win_bg.png" : "scorepage/lose_bg.png", engine::Point(248, 295), -1);
+  engine::Sprite* ribbon =
+      AddPicture(board_, won() ? "scorepage/win_bg.png" : "scorepage/lose_bg.png",
+                 engine::Point(248, 295), -1);
   ribbon->set_anchor_point(engine::Point(0.5f, 1));
   ribbon->set_scale_x(1.07f);
 
@@ -123,9 +121,10 @@ void ScoreLayer::AddBoard() {
     const char* caption;
     int number;
   };
-  const Row rows[] = {{215, "scorepage/energy.png", "Remaining Energy", datamanager::GetEnergyNum()},
-                      {143, "scorepage/hurt.png", "Max Damage", score_.max_damage},
-                      {72, "scorepage/gold.png", "More Diamonds", score_.diamonds}};
+  const Row rows[] = {
+      {215, "scorepage/energy.png", "Remaining Energy", datamanager::GetEnergyNum()},
+      {143, "scorepage/hurt.png", "Max Damage", score_.max_damage},
+      {72, "scorepage/gold.png", "More Diamonds", score_.diamonds}};
   for (const Row& row : rows) {
     AddPicture(board_, row.icon, engine::Point(100, row.y));
     engine::LabelTTF* caption = engine::LabelTTF::create(row.caption, kFont, 23);
@@ -144,8 +143,9 @@ void ScoreLayer::AddBoardMenu() {
   back_item_ = MenuUtil::GetItem("scorepage/back.png", "scorepage/back_b.png", kPressedScale,
                                  [this](engine::Ref* sender) { Back(sender); });
   back_item_->set_position(kBackPos);
-  restart_item_ = MenuUtil::GetItem("scorepage/restart.png", "scorepage/restart_b.png",
-                                    kPressedScale, [this](engine::Ref* sender) { Restart(sender); });
+  restart_item_ =
+      MenuUtil::GetItem("scorepage/restart.png", "scorepage/restart_b.png", kPressedScale,
+                        [this](engine::Ref* sender) { Restart(sender); });
   restart_item_->set_position(kMiddlePos);
   next_item_ = MenuUtil::GetItem("scorepage/next.png", "scorepage/next_b.png", kPressedScale,
                                  [this](engine::Ref* sender) { Next(sender); });
@@ -174,10 +174,10 @@ void ScoreLayer::AddResultAnimation() {
   const float bs = WindowUtil::button_scale;
   const float w = WindowUtil::width / 2;
   const float h = WindowUtil::height / 2;
-  engine::Sprite* glow =
-      won() ? AddPicture(this, "scorepage/win_animation.png", engine::Point(w + 72 * sx, h + 197 * sy))
-            : AddPicture(this, "scorepage/lose_animation.png",
-                         engine::Point(w + 70 * sx, h + 180 * sy));
+  engine::Sprite* glow = won() ? AddPicture(this, "scorepage/win_animation.png",
+                                            engine::Point(w + 72 * sx, h + 197 * sy))
+                               : AddPicture(this, "scorepage/lose_animation.png",
+                                            engine::Point(w + 70 * sx, h + 180 * sy));
   glow->set_scale(bs);
   glow->RunAction(engine::RepeatForever::create(
       engine::Sequence::create({engine::FadeIn::create(0.4f), engine::FadeOut::create(0.4f)})));
@@ -186,11 +186,11 @@ void ScoreLayer::AddResultAnimation() {
   const char* const prefix = won() ? "scorepage/star/star000" : "scorepage/bat/bat000";
   const float frame_seconds = won() ? 0.0666667f : 0.0333333f;
   for (const engine::Point& at : kSparkles) {
-    engine::Sprite* sparkle = AddPicture(this, std::string(prefix) + "0.png",
-                                         engine::Point(at.x * sx, at.y * sy));
-    sparkle->set_scale((lrand48() % 3 + 2) * 0.25f * bs);
-    sparkle->set_flip_x(lrand48() % 2 == 1);
-    const float wait = won() ? (lrand48() % 3) * 0.1f : 0;
+    engine::Sprite* sparkle =
+        AddPicture(this, std::string(prefix) + "0.png", engine::Point(at.x * sx, at.y * sy));
+    sparkle->set_scale((engine::Random::Below(3) + 2) * 0.25f * bs);
+    sparkle->set_flip_x(engine::Random::Below(2) == 1);
+    const float wait = won() ? engine::Random::Below(3) * 0.1f : 0;
     sparkle->RunAction(engine::RepeatForever::create(engine::Sequence::create(
         {engine::Show::create(), engine::DelayTime::create(wait),
          engine::Animate::create(AnimateUtil::GetAnimation(prefix, 8, frame_seconds, 0)),
@@ -211,8 +211,9 @@ void ScoreLayer::AddDiamonds() {
 }
 
 void ScoreLayer::AddUpgradeMenu() {
-  upgrade_item_ = MenuUtil::GetItem("scorepage/upgrade.png", "scorepage/upgrade_b.png",
-                                    kPressedScale, [this](engine::Ref* sender) { Upgrade(sender); });
+  upgrade_item_ =
+      MenuUtil::GetItem("scorepage/upgrade.png", "scorepage/upgrade_b.png", kPressedScale,
+                        [this](engine::Ref* sender) { Upgrade(sender); });
   upgrade_item_->set_position(650 * WindowUtil::scale_x, 30 * WindowUtil::scale_y);
   upgrade_item_->set_scale(WindowUtil::button_scale);
   upgrade_menu_ = engine::Menu::create({upgrade_item_});
@@ -232,8 +233,9 @@ void ScoreLayer::AddWitchAndTip() {
                          engine::Point(180 * sx, 250 * sy));
   witch->set_scale(bs);
   AddPicture(this, "scorepage/tipsbg.png", engine::Point(130 * sx, 80 * sy))->set_scale(bs);
-  engine::LabelTTF* tip = engine::LabelTTF::create(kTips[lrand48() % kTipCount], kFont, 16,
-                                                   engine::Size(), engine::TextAlignment::kLeft);
+  engine::LabelTTF* tip =
+      engine::LabelTTF::create(kTips[engine::Random::Below(kTipCount)], kFont, 16, engine::Size(),
+                               engine::TextAlignment::kLeft);
   tip->set_color(engine::Color3B(51, 46, 77));
   tip->set_position(130 * sx, 75 * sy);
   tip->set_scale(bs);

@@ -2,6 +2,7 @@
 
 #include "data/firstgamemanager.h"
 #include "engine/action/actions.h"
+#include "engine/base/create.h"
 #include "engine/core/notificationcenter.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menuitemsprite.h"
@@ -39,10 +40,7 @@ engine::RepeatForever* Forever(const char* prefix, int count, float delay) {
 }  // namespace
 
 PlayerSection* PlayerSection::create(const PlayerSectionInfo& info) {
-  PlayerSection* section = new PlayerSection();
-  section->init(info);
-  section->Autorelease();
-  return section;
+  return engine::InitAndAutorelease(new PlayerSection(), info);
 }
 
 bool PlayerSection::init(const PlayerSectionInfo& info) {

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "data/readerwriter.h"
+#include "data/storedkeys.h"
 #include "engine/core/director.h"
 #include "engine/core/scheduler.h"
-#include "data/storedkeys.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menuitemtoggle.h"
 #include "engine/scene/sprite.h"

@@ -72,6 +72,12 @@ void WitchManager::Reset() {
 }
 
 Witch* WitchManager::GetWitch(int index) const {
+  if (index < 0 || index >= kRosterSize) {
+    // A witch number read from a damaged settings file: the ice witch fights instead.
+    engine::Log(engine::LogPriority::kWarn, "___WitchManager::GetWitch no witch %d, witch 0",
+                index);
+    return witches_[0];
+  }
   return witches_[index];
 }
 

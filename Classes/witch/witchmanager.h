@@ -22,7 +22,7 @@ class WitchManager {
   // engine's service reset).
   static WitchManager* SharedInstance();
 
-  // witches_[index], index 0 to 5.
+  // witches_[index], index 0 to 5; the ice witch for any other index.
   Witch* GetWitch(int index) const;
   // Opens the chests the highest unlocked level has reached and loads every playable witch.
   void InitWitches();

@@ -4,8 +4,8 @@
 #include "gamepage/proplayer/prophandler.h"
 
 // The opponent's effect handler: its books add their magic at once without a flight and its
-// diamonds are lost (as the base has it), and each of its knives shakes the player's board as
-// it arrives.
+// diamonds are lost (as the base has it), and each of its knives (and keys) shakes the player's
+// board as it arrives.
 class AIHandler : public PropHandler {
  public:
   static AIHandler* create(PropLayer* owner);

@@ -30,6 +30,7 @@ engine::Point coin_target;
 }  // namespace
 
 PlayerHandler* PlayerHandler::create(PropLayer* owner) {
+  engine::Services::AddResetHandler(&PlayerHandler::Reset);
   PlayerHandler* handler = new PlayerHandler(owner);
   handler->Autorelease();
   return handler;
@@ -45,7 +46,6 @@ void PlayerHandler::RunAnimation(const Prop* prop, const engine::Point& centre) 
 
 void PlayerHandler::RunBookAnimation(const Prop* prop, const engine::Point& centre) {
   const bool strong = prop->is_strong();
-  engine::Services::AddResetHandler(&PlayerHandler::Reset);
   if (!ring_centre_known) {
     ring_centre = owner_->GetThreeSectionCenter();
     // Kept once there are sections to take it from.
@@ -90,7 +90,6 @@ void PlayerHandler::RunBookAnimation(const Prop* prop, const engine::Point& cent
 
 void PlayerHandler::RunCoinAnimation(const Prop* prop, const engine::Point& centre) {
   const bool strong = prop->is_strong();
-  engine::Services::AddResetHandler(&PlayerHandler::Reset);
   if (!coin_target_known) {
     // The player's side answers with its diamond icon's position; kept once it has.
     coin_target = engine::Point(kNotSet, kNotSet);

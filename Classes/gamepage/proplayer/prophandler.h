@@ -76,7 +76,7 @@ class PropHandler : public engine::Ref {
   static void Reset();
 
  protected:
-  explicit PropHandler(PropLayer* owner = nullptr) : owner_(owner) {}
+  explicit PropHandler(PropLayer* owner = nullptr);
 
   // A knife (or key) of the current volley starts its flight.
   virtual void StartVolleyKnife(const engine::Point& centre, bool strong);

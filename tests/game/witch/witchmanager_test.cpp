@@ -63,6 +63,9 @@ class WitchManagerTest : public ::testing::Test {
 
 TEST_F(WitchManagerTest, RosterHoldsEveryWitchNumberInOrder) {
   for (int i = 0; i < WitchManager::kRosterSize; ++i) EXPECT_EQ(manager_->GetWitch(i)->id(), i);
+  // A witch number from a damaged settings file gets the ice witch.
+  EXPECT_EQ(manager_->GetWitch(6), manager_->GetWitch(0));
+  EXPECT_EQ(manager_->GetWitch(-1), manager_->GetWitch(0));
 }
 
 TEST_F(WitchManagerTest, FreshInstallOpensOnlyTheIceWitchFirstSlot) {

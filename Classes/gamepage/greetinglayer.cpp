@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <string>
 
 #include "data/config.h"
@@ -11,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/labelatlas.h"
 #include "engine/scene/sprite.h"
+#include "gamepage/gameconfig.h"
 #include "gamepage/proplayer/cmyprogresstimer.h"
 #include "util/spriteutil.h"
 #include "util/stringutil.h"
@@ -20,7 +20,6 @@
 namespace {
 
 const engine::Color4B kShade(16, 0, 35, 178);
-constexpr float kPowerRates[] = {1.0f, 1.2f, 1.3f};
 // The halves: in over 0.3 s, a hold, out over 0.3 s.
 constexpr float kHalfStart = 360;
 constexpr float kHalfOut = 343;
@@ -60,8 +59,7 @@ GreetingLayer* GreetingLayer::create(const GreetingInfo& info) {
 }
 
 int GreetingLayer::ScaledValue(int value) const {
-  // In tenths, so that 10 x 1.3 is 13 and not 12.99...
-  return value * static_cast<int>(std::lround(power_rate_ * 10)) / 10;
+  return gameconfig::ApplyPowerRate(value, info_.level_type);
 }
 
 bool GreetingLayer::init(const GreetingInfo& info) {
@@ -72,7 +70,6 @@ bool GreetingLayer::init(const GreetingInfo& info) {
                 info_.level_type);
     info_.level_type = 0;
   }
-  power_rate_ = kPowerRates[info_.level_type];
   AddWitchLayer();
   AddAILayer();
   AddScroll();

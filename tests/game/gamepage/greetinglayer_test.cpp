@@ -9,6 +9,7 @@
 #include "engine/scene/labelatlas.h"
 #include "engine/scene/progresstimer.h"
 #include "engine/scene/sprite.h"
+#include "gamepage/gameconfig.h"
 #include "util/windowutil.h"
 #include "widgetfixture.h"
 #include "witch/commonwitch.h"
@@ -103,6 +104,16 @@ TEST_F(GreetingLayerTest, BothSidesShowTheirValuesAndTheStrongerOneIsStamped) {
     EXPECT_EQ(greeting->oppo_total(), c.oppo_total);
     EXPECT_FLOAT_EQ(greeting->strong_mark()->position_x(), c.stamp_x * WindowUtil::scale_x);
     greeting->RemoveFromParent();
+  }
+}
+
+TEST(PowerRateTest, APlainOpponentsValueIsCutFromTheExactProduct) {
+  struct Case {
+    int value, level_type, scaled;
+  };
+  for (const Case& c : {Case{90, 2, 117}, Case{25, 2, 32}, Case{10, 2, 13}, Case{742, 2, 964},
+                        Case{5, 1, 6}, Case{58, 1, 69}, Case{7, 0, 7}, Case{7, 9, 7}}) {
+    EXPECT_EQ(gameconfig::ApplyPowerRate(c.value, c.level_type), c.scaled) << c.value;
   }
 }
 

@@ -93,6 +93,8 @@ void HelpScene::ShowPages() {
   }
   pages_ = engine::ScrollView::create(engine::Size(800 * sx, 440 * sy), content);
   pages_->set_direction(engine::ScrollView::Direction::kHorizontal);
+  // The first page stays where the scroll unrolled it.
+  pages_->set_position(45 * sx, 0);
   AddChild(pages_);
 
   engine::MenuItem* back =

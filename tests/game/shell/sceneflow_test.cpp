@@ -8,6 +8,7 @@
 #include "shell/helpscene.h"
 #include "shell/mainpage.h"
 #include "shell/setuplayer.h"
+#include "shell/splashlayer.h"
 #include "shellfixture.h"
 
 namespace shelltest {
@@ -39,6 +40,30 @@ TEST_F(SceneFlowTest, EveryScreenIsFreedWhenReplaced) {
   round();
   EXPECT_EQ(engine::Ref::LiveCount(), live);
   EXPECT_NE(Root<MainPage>(), nullptr);
+}
+
+TEST_F(SceneFlowTest, TheBackKeyLeavesOnlyTheHelpPagesAndTheMenu) {
+  // The main menu's rules are tested with its dialogs; here the screens around it.
+  const struct {
+    const char* screen;
+    engine::Scene* (*scene)();
+    bool leaves;
+  } screens[] = {{"loading", &SplashLayer::scene, false},
+                 {"opening", &CFirstAnimate::scene, false},
+                 {"ending", &CEndAnimate::scene, false},
+                 {"help", &HelpScene::scene, true}};
+  LaunchToMainMenu();
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(screen.screen);
+    harness_->RunScene(screen.scene());
+    harness_->Step();
+    engine::Node* root = Root<engine::Node>();
+    harness_->StepSeconds(0.5);
+    harness_->Back();
+    harness_->Step();
+    EXPECT_EQ(Root<engine::Node>() == root, !screen.leaves);
+    EXPECT_EQ(Root<MainPage>() != nullptr, screen.leaves);
+  }
 }
 
 TEST_F(SceneFlowTest, TheLevelMapsPlaceIsTakenByTheMainMenu) {

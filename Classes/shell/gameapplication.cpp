@@ -4,6 +4,7 @@
 
 #include "data/config.h"
 #include "engine/base/log.h"
+#include "engine/base/random.h"
 #include "engine/core/director.h"
 #include "engine/core/notificationcenter.h"
 #include "engine/resource/fileutils.h"
@@ -11,6 +12,10 @@
 #include "engine/storage/storedsettings.h"
 #include "shell/splashlayer.h"
 #include "util/musicutil.h"
+#include "util/windowutil.h"
+
+GameApplication::GameApplication()
+    : engine::Application(engine::Size(WindowUtil::kDesignWidth, WindowUtil::kDesignHeight)) {}
 
 GameApplication::~GameApplication() {
   MusicUtil::End();

@@ -3,17 +3,13 @@
 #include <cmath>
 
 #include "engine/action/easeout.h"
+#include "engine/base/create.h"
 
 namespace engine {
 
 EaseIn* EaseIn::create(ActionInterval* action, float rate) {
-  EaseIn* ease = new EaseIn();
-  if (!ease->InitWithAction(action, rate)) {
-    delete ease;
-    return nullptr;
-  }
-  ease->Autorelease();
-  return ease;
+  return InitAndAutoreleaseWith(new EaseIn(),
+                                [&](EaseIn* ease) { return ease->InitWithAction(action, rate); });
 }
 
 EaseIn* EaseIn::Clone() const {

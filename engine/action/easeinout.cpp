@@ -1,17 +1,14 @@
 #include "engine/action/easeinout.h"
 
+#include "engine/base/create.h"
+
 #include <cmath>
 
 namespace engine {
 
 EaseInOut* EaseInOut::create(ActionInterval* action, float rate) {
-  EaseInOut* ease = new EaseInOut();
-  if (!ease->InitWithAction(action, rate)) {
-    delete ease;
-    return nullptr;
-  }
-  ease->Autorelease();
-  return ease;
+  return InitAndAutoreleaseWith(
+      new EaseInOut(), [&](EaseInOut* ease) { return ease->InitWithAction(action, rate); });
 }
 
 EaseInOut* EaseInOut::Clone() const {

@@ -3,17 +3,13 @@
 #include <cmath>
 
 #include "engine/action/easein.h"
+#include "engine/base/create.h"
 
 namespace engine {
 
 EaseOut* EaseOut::create(ActionInterval* action, float rate) {
-  EaseOut* ease = new EaseOut();
-  if (!ease->InitWithAction(action, rate)) {
-    delete ease;
-    return nullptr;
-  }
-  ease->Autorelease();
-  return ease;
+  return InitAndAutoreleaseWith(new EaseOut(),
+                                [&](EaseOut* ease) { return ease->InitWithAction(action, rate); });
 }
 
 EaseOut* EaseOut::Clone() const {

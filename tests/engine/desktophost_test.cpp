@@ -43,6 +43,7 @@ class InputLayer : public Layer {
 
 class InputApplication : public Application {
  public:
+  InputApplication() : Application(Size(800, 480)) {}
   bool ApplicationDidFinishLaunching() override {
     Scene* scene = Scene::create();
     scene->AddChild(InputLayer::create());
@@ -123,8 +124,8 @@ TEST(DesktopHostTest, EventsBecomeTouchesBackKeysAndLifeCycleCalls) {
   ASSERT_TRUE(DesktopOptions::Parse(6, argv, &options, &error)) << error;
   {
     DesktopHost host(options);
-    ASSERT_TRUE(host.Open(&error)) << error;
-    ASSERT_TRUE(host.Launch([] { return std::make_unique<InputApplication>(); }));
+    ASSERT_TRUE(host.Open(Size(800, 480), &error)) << error;
+    ASSERT_TRUE(host.Launch(std::make_unique<InputApplication>()));
     struct Case {
       SDL_Event event;
       std::vector<std::string> heard;

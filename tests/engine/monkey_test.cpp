@@ -7,10 +7,10 @@
 #include "engine/base/ref.h"
 #include "engine/core/director.h"
 #include "engine/platform/headless/harness.h"
-#include "engine/platform/showcase/showcaselayer.h"
-#include "engine/render/software/headlesscapture.h"
+#include "engine/platform/headless/headlesscapture.h"
 #include "engine/resource/missingassets.h"
 #include "engine/scene/scene.h"
+#include "showcase/showcaselayer.h"
 #include "tests/engine/monkey.h"
 
 namespace engine {

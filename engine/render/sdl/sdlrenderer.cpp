@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/base/textparse.h"
 #include "engine/render/sdl/pngfile.h"
 #include "engine/resource/texture.h"
 
@@ -329,7 +330,8 @@ void SdlRenderer::ReadBackFrame() {
 
 bool SdlRenderer::SaveLastFrame(const std::string& path) const {
   if (!last_frame_) {
-    Log(LogPriority::kError, "SdlRenderer: no frame was drawn to write to %s", path.c_str());
+    Log(LogPriority::kError, "SdlRenderer: no frame was drawn to write to %s",
+        Quoted(path).c_str());
     return false;
   }
   SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, last_frame_width_, last_frame_height_, 32,

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "data/readerwriter.h"
+#include "engine/base/random.h"
 #include "engine/core/clock.h"
 #include "engine/core/notificationcenter.h"
 #include "engine/storage/memorystoragebackend.h"
@@ -28,7 +29,7 @@ class DataManagerTest : public ::testing::Test {
     engine::StoredSettings::SharedInstance()->set_backend(std::move(backend));
     engine::Clock::SetFixedTime(kSomeNoon);
     datamanager::CLevelData::Reset();
-    srand48(7);
+    engine::Random::Seed(7);
   }
   void TearDown() override {
     engine::StoredSettings::SharedInstance()->set_backend(nullptr);

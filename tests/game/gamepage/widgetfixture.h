@@ -10,7 +10,7 @@
 
 #include "engine/core/notificationcenter.h"
 #include "engine/platform/headless/harness.h"
-#include "engine/render/software/headlesscapture.h"
+#include "engine/platform/headless/headlesscapture.h"
 #include "engine/scene/scene.h"
 
 namespace engine {

@@ -13,7 +13,7 @@
 #include "engine/layout/layoutowner.h"
 #include "engine/layout/layoutreader.h"
 #include "engine/layout/nodeloaderlibrary.h"
-#include "engine/render/software/headlesscapture.h"
+#include "engine/platform/headless/headlesscapture.h"
 #include "engine/resource/missingassets.h"
 #include "engine/resource/spriteframecache.h"
 #include "engine/scene/particlesystem.h"

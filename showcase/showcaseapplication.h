@@ -8,6 +8,9 @@ namespace engine {
 // before the game itself is there, and what the rendering tests draw.
 class ShowcaseApplication : public Application {
  public:
+  // The showcase is laid out on an 800x480 screen.
+  ShowcaseApplication() : Application(Size(800, 480)) {}
+
   bool ApplicationDidFinishLaunching() override;
   void ApplicationDidEnterBackground() override;
   void ApplicationWillEnterForeground() override;

@@ -1,4 +1,4 @@
-#include "engine/render/software/headlesscapture.h"
+#include "engine/platform/headless/headlesscapture.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/showcase/showcaseart.h"
+#include "showcase/showcaseart.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "engine/platform/showcase/showcaseapplication.h"
+#include "showcase/showcaseapplication.h"
 
 #include "engine/audio/audioengine.h"
 #include "engine/core/director.h"
-#include "engine/platform/showcase/showcaselayer.h"
+#include "showcase/showcaselayer.h"
 
 namespace engine {
 

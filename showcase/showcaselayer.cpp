@@ -1,4 +1,4 @@
-#include "engine/platform/showcase/showcaselayer.h"
+#include "showcase/showcaselayer.h"
 
 #include "engine/action/easeinout.h"
 #include "engine/action/moveby.h"
@@ -6,8 +6,8 @@
 #include "engine/action/repeatforever.h"
 #include "engine/action/rotateby.h"
 #include "engine/action/sequence.h"
+#include "engine/base/create.h"
 #include "engine/core/director.h"
-#include "engine/platform/showcase/showcaseart.h"
 #include "engine/resource/particleconfig.h"
 #include "engine/resource/spriteframe.h"
 #include "engine/resource/spriteframecache.h"
@@ -24,6 +24,7 @@
 #include "engine/scene/scrollview.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/spritebatch.h"
+#include "showcase/showcaseart.h"
 
 namespace engine {
 
@@ -50,13 +51,7 @@ Scene* ShowcaseLayer::scene() {
 }
 
 ShowcaseLayer* ShowcaseLayer::create() {
-  ShowcaseLayer* layer = new ShowcaseLayer();
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->Autorelease();
-  return layer;
+  return InitAndAutorelease(new ShowcaseLayer());
 }
 
 bool ShowcaseLayer::init() {

@@ -32,8 +32,7 @@ constexpr float kRestY = 375;
 constexpr float kDropSeconds = 0.2f;
 
 engine::MenuItemSprite* MakeButton(const char* normal, const char* selected, int tag,
-                                   const engine::Point& pos,
-                                   engine::MenuItem::Callback callback) {
+                                   const engine::Point& pos, engine::MenuItem::Callback callback) {
   engine::MenuItemSprite* item = engine::MenuItemSprite::create(
       SpriteUtil::GetSprite(normal), SpriteUtil::GetSprite(selected), std::move(callback));
   item->set_tag(tag);

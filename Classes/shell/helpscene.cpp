@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/action/actions.h"
+#include "engine/base/create.h"
 #include "engine/core/director.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menuitemimage.h"
@@ -28,13 +29,7 @@ engine::Scene* HelpScene::scene() {
 }
 
 HelpScene* HelpScene::create() {
-  HelpScene* layer = new HelpScene();
-  if (!layer->init()) {
-    layer->Release();
-    return nullptr;
-  }
-  layer->Autorelease();
-  return layer;
+  return engine::InitAndAutorelease(new HelpScene());
 }
 
 bool HelpScene::init() {

@@ -107,8 +107,8 @@ TEST(DesktopHostTest, TellsTheApplicationWhetherItSeededTheRandomStream) {
     ASSERT_TRUE(DesktopOptions::Parse(static_cast<int>(argv.size()), argv.data(), &options, &error))
         << error;
     DesktopHost host(options);
-    ASSERT_TRUE(host.Open(&error)) << error;
-    ASSERT_TRUE(host.Launch([] { return std::make_unique<InputApplication>(); }));
+    ASSERT_TRUE(host.Open(Size(800, 480), &error)) << error;
+    ASSERT_TRUE(host.Launch(std::make_unique<InputApplication>()));
     EXPECT_EQ(Application::SharedApplication()->random_seeded_by_host(), seeded);
   }
   g_log = nullptr;

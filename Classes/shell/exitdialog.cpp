@@ -1,6 +1,7 @@
 #include "shell/exitdialog.h"
 
 #include "engine/action/actions.h"
+#include "engine/base/create.h"
 #include "engine/base/log.h"
 #include "engine/core/director.h"
 #include "engine/core/notificationcenter.h"
@@ -49,10 +50,7 @@ engine::LabelTTF* MakeQuestion(const char* text) {
 }  // namespace
 
 ExitDialog* ExitDialog::create(int mode) {
-  ExitDialog* dialog = new ExitDialog();
-  dialog->init(CheckedMode(mode));
-  dialog->Autorelease();
-  return dialog;
+  return engine::InitAndAutorelease(new ExitDialog(), CheckedMode(mode));
 }
 
 ExitDialog::FrontButton ExitDialog::CheckedMode(int mode) {

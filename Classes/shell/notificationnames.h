@@ -35,6 +35,9 @@ constexpr const char kToDifficultySelectName[] = "ToDifficultySelectName";
 constexpr const char kToMonsterInfoLayer[] = "ToMonsterInfoLayer";
 constexpr const char kShowAwardDialogName[] = "ShowAwardDialogName";
 constexpr const char kProcessAfterAwardName[] = "ProcessAfterAwardName";
+// The results board's upgrade button: the battle scene opens the upgrade page for the witch
+// posted as the object.
+constexpr const char kShowUpgradePage[] = "kShowUpgradePage";
 
 }  // namespace notify
 

@@ -1,6 +1,9 @@
 #include "witch/icewitch.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/action/actions.h"
 #include "engine/base/random.h"
@@ -56,9 +59,9 @@ void IceWitch::PlaySounds(int skill) const {
 }
 
 void IceWitch::After(float seconds, std::function<void()> call) {
-  engine::Scene* scene = engine::Director::SharedInstance()->running_scene();
-  if (!scene) return;
-  scene->RunAction(engine::Sequence::create(
+  engine::Node* runner = engine::Director::SharedInstance()->running_scene();
+  if (!runner) runner = prop_layer_;
+  runner->RunAction(engine::Sequence::create(
       {engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(call))}));
 }
 

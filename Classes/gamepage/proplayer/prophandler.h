@@ -54,8 +54,6 @@ class PropHandler : public engine::Ref {
   void AddHP(bool strong);
   void LockOppoProp(HandCuffInfo* info);
 
-  PropLayer* owner() const { return owner_; }
-
   // A spare effect sprite borrowed from the battle's pool ("kGetAvailableNode"), or null when
   // no pool answers. The pool keeps it; the borrower hides it when done.
   virtual engine::Sprite* GetAvailableNode();

@@ -7,6 +7,7 @@
 
 #include "data/datamanager.h"
 #include "engine/action/actions.h"
+#include "engine/base/create.h"
 #include "engine/base/random.h"
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
@@ -23,19 +24,14 @@
 #include "util/musicutil.h"
 #include "util/spriteutil.h"
 #include "util/windowutil.h"
+#include "witch/witchmanager.h"
 
 engine::Scene* SplashLayer::scene() {
   return sceneflow::SceneWith(create());
 }
 
 SplashLayer* SplashLayer::create() {
-  SplashLayer* layer = new SplashLayer();
-  if (!layer->init()) {
-    layer->Release();
-    return nullptr;
-  }
-  layer->Autorelease();
-  return layer;
+  return engine::InitAndAutorelease(new SplashLayer());
 }
 
 bool SplashLayer::init() {
@@ -49,6 +45,7 @@ bool SplashLayer::init() {
   WindowUtil::DoInit();
   datamanager::DoInit();
   MusicUtil::DoInit();
+  WitchManager::SharedInstance()->InitWitches();
   engine::SpriteFrameCache::SharedInstance()->AddSpriteFramesWithFile("splash.plist");
   ScheduleOnce(&SplashLayer::BuildScreen, 0);
   return true;

@@ -94,6 +94,26 @@ SDL_Event Window(Uint8 what) {
   return event;
 }
 
+TEST(DesktopHostTest, TellsTheApplicationWhetherItSeededTheRandomStream) {
+  std::vector<std::string> log;
+  g_log = &log;
+  for (bool seeded : {false, true}) {
+    std::vector<const char*> argv = {"covenclash", "--headless",
+                                     "--frames",   "1",
+                                     "--data-dir", COVEN_TEST_OUTPUT_DIR "/desktophost"};
+    if (seeded) argv.insert(argv.end(), {"--seed", "7"});
+    DesktopOptions options;
+    std::string error;
+    ASSERT_TRUE(DesktopOptions::Parse(static_cast<int>(argv.size()), argv.data(), &options, &error))
+        << error;
+    DesktopHost host(options);
+    ASSERT_TRUE(host.Open(Size(800, 480), &error)) << error;
+    ASSERT_TRUE(host.Launch(std::make_unique<InputApplication>()));
+    EXPECT_EQ(Application::SharedApplication()->random_seeded_by_host(), seeded);
+  }
+  g_log = nullptr;
+}
+
 TEST(DesktopHostTest, EventsBecomeTouchesBackKeysAndLifeCycleCalls) {
   std::vector<std::string> log;
   g_log = &log;

@@ -12,6 +12,7 @@
 #include "data/configencoding.h"
 #include "data/configtables.h"
 #include "data/textnumber.h"
+#include "engine/resource/xmlnesting.h"
 
 namespace config {
 namespace {
@@ -262,51 +263,12 @@ void CheckLevels(Reader* reader) {
   }
 }
 
-// The XML reader descends one call per element level: a document nested deeper than any
-// configuration needs is refused before it is read, so it cannot exhaust the stack.
-constexpr int kMaxNesting = 64;
-
-// The deepest element nesting of a text, found without recursion. Quoted attribute values,
-// comments, CDATA sections, declarations and processing instructions are passed over.
-int Nesting(const char* text) {
-  int depth = 0;
-  int deepest = 0;
-  for (const char* p = text; (p = std::strchr(p, '<')) != nullptr;) {
-    const char* end = nullptr;
-    if (std::strncmp(p, "<!--", 4) == 0) {
-      end = std::strstr(p + 4, "-->");
-    } else if (std::strncmp(p, "<![CDATA[", 9) == 0) {
-      end = std::strstr(p + 9, "]]>");
-    } else {
-      char quote = 0;
-      for (end = p + 1; *end; ++end) {
-        if (quote) {
-          if (*end == quote) quote = 0;
-        } else if (*end == '"' || *end == '\'') {
-          quote = *end;
-        } else if (*end == '>') {
-          break;
-        }
-      }
-      if (!*end) end = nullptr;
-      if (p[1] == '/') {
-        depth = std::max(0, depth - 1);
-      } else if (p[1] != '!' && p[1] != '?' && !(end && end[-1] == '/')) {
-        deepest = std::max(deepest, ++depth);
-      }
-    }
-    if (!end) break;
-    p = end + 1;
-  }
-  return deepest;
-}
-
 // Parses text (zero-terminated, modified in place) into doc; false with last_error() set, naming
 // `what` and adding `hint` to the reader's complaint.
 bool Parse(char* text, const char* what, const char* hint, rapidxml::xml_document<char>* doc) {
-  if (Nesting(text) > kMaxNesting) {
+  if (engine::XmlNesting(text) > engine::kMaxXmlNesting) {
     g_last_error = std::string("configuration fault: ") + what + " nests elements deeper than " +
-                   std::to_string(kMaxNesting) + " levels";
+                   std::to_string(engine::kMaxXmlNesting) + " levels";
     return false;
   }
   try {

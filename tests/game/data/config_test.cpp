@@ -144,14 +144,15 @@ TEST(ConfigDocumentTest, MapRowsByPositionAndNumbersByLeadingDigits) {
   config::ClearTables();
 }
 
-// An element nested `levels` deep inside the root.
-std::string Deep(int levels) {
+// An element nested `levels` deep inside the root, after `head`. A quote in the root's name is
+// part of the name to the XML reader.
+std::string Deep(int levels, const std::string& root = "xml", const std::string& head = "") {
   std::string open, close;
   for (int i = 0; i < levels; ++i) {
     open += "<a>";
     close += "</a>";
   }
-  return "<xml>" + open + close + "</xml>";
+  return "<" + root + ">" + head + open + close + "</" + root + ">";
 }
 
 TEST(ConfigDocumentTest, RefusesDocumentsThatBreakTheTables) {
@@ -185,6 +186,7 @@ TEST(ConfigDocumentTest, RefusesDocumentsThatBreakTheTables) {
        "Map row 7: level_type 3"},
       {Edit("<type id=\"2\"", "<type id=\"1\""), "monster id 1 appears twice"},
       {Deep(100000), "nests elements deeper than 64 levels"},
+      {Deep(100000, "xml\"", "<Value Val=\"x\"/>"), "nests elements deeper than 64 levels"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -212,6 +214,10 @@ TEST(ConfigFileTest, RefusesDamagedFiles) {
       {"<xml><Value/></xml>", config::kConfigKey, "no element xml/Value with attribute Val"},
       {"", config::kConfigKey, "no element xml/Value"},
       {Deep(100000), config::kConfigKey, "the file nests elements deeper"},
+      {Deep(100000, "xml\"", "<Value Val=\"x\"/>"), config::kConfigKey,
+       "the file nests elements deeper"},
+      {config::BuildConfigFile(Deep(100000, "xml\"'"), config::kConfigKey), config::kConfigKey,
+       "the decoded document nests elements deeper"},
       {config::BuildConfigFile(huge_inner, config::kConfigKey), config::kConfigKey,
        "larger than 1 MiB"},
   };

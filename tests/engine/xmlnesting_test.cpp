@@ -3,12 +3,7 @@
 // refuses a deeply nested file by name instead of running out of stack.
 #include <gtest/gtest.h>
 
-#include <rapidxml/rapidxml.hpp>
-
-#include <algorithm>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/layout/layoutowner.h"
@@ -18,30 +13,10 @@
 #include "engine/resource/particleconfig.h"
 #include "engine/resource/spriteframecache.h"
 #include "engine/resource/xmlnesting.h"
+#include "tests/support/xmlreaderdepth.h"
 
 namespace engine {
 namespace {
-
-// The depth of the tree the reader builds from text, or -1 when it refuses the text.
-int ReaderDepth(std::string text) {
-  rapidxml::xml_document<> doc;
-  try {
-    doc.parse<0>(text.data());
-  } catch (const rapidxml::parse_error&) {
-    return -1;
-  }
-  int deepest = 0;
-  std::vector<std::pair<const rapidxml::xml_node<>*, int>> open = {{&doc, 0}};
-  while (!open.empty()) {
-    auto [node, depth] = open.back();
-    open.pop_back();
-    deepest = std::max(deepest, depth);
-    for (auto* child = node->first_node(); child; child = child->next_sibling()) {
-      if (child->type() == rapidxml::node_element) open.push_back({child, depth + 1});
-    }
-  }
-  return deepest;
-}
 
 std::string Repeat(const std::string& piece, int times) {
   std::string text;
@@ -71,7 +46,7 @@ TEST(XmlNestingTest, AgreesWithTheReader) {
   };
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);
-    const int depth = ReaderDepth(text);
+    const int depth = testsupport::XmlReaderDepth(text);
     if (depth >= 0) EXPECT_EQ(XmlNesting(text.c_str()), depth);
   }
   // A refused text counts at least as deep as the reader went before it stopped.

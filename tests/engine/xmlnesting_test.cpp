@@ -41,8 +41,17 @@ TEST(XmlNestingTest, AgreesWithTheReader) {
       "<!DOCTYPE a [<!ELEMENT a [<b>]>]><a><?pi <b> ?><!other <b>><c/></a>",
       "<?XmL <b>?><a>text &lt;b&gt; &#x3c; <b>more</b></a>",
       // Refused texts and where the reader stops in them.
-      "<a>", "<a><b>", "<a x=\"1><b><c/></b></a>", "<a x><b/></a>", "</a><b/>", "text<a/>",
-      "<a><!-- <b>", "<a/><b><c", "<a><b x='1'/ ></a>", "<a>&#12x;<b/></a>", "<!DOCTYPE a [[]>",
+      "<a>",
+      "<a><b>",
+      "<a x=\"1><b><c/></b></a>",
+      "<a x><b/></a>",
+      "</a><b/>",
+      "text<a/>",
+      "<a><!-- <b>",
+      "<a/><b><c",
+      "<a><b x='1'/ ></a>",
+      "<a>&#12x;<b/></a>",
+      "<!DOCTYPE a [[]>",
   };
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);
@@ -56,9 +65,8 @@ TEST(XmlNestingTest, AgreesWithTheReader) {
 
 TEST(XmlNestingTest, DeepTextsAreSeenWhateverHidesTheirStart) {
   const std::string deep = Repeat("<a>", 100000) + Repeat("</a>", 100000);
-  for (const std::string& head :
-       {std::string(), std::string("<xml\"><Value Val=\"x\"/>"), std::string("<a b='\"'>"),
-        std::string("<!-- \" --><a>")}) {
+  for (const std::string& head : {std::string(), std::string("<xml\"><Value Val=\"x\"/>"),
+                                  std::string("<a b='\"'>"), std::string("<!-- \" --><a>")}) {
     SCOPED_TRACE(head);
     EXPECT_EQ(XmlNesting((head + deep).c_str()), kMaxXmlNesting + 1);
   }
@@ -94,8 +102,7 @@ TEST_F(DeepFileTest, EveryReaderRefusesDeepNestingByName) {
   ParticleConfig config;
   EXPECT_FALSE(ParticleConfig::ReadFromString(
       Nested("<particles texture=\"x.png\">", "<p>", "</p>", 4000), &config));
-  EXPECT_NE(log_.find(std::string("ParticleConfig: a particle file ") + kFault),
-            std::string::npos)
+  EXPECT_NE(log_.find(std::string("ParticleConfig: a particle file ") + kFault), std::string::npos)
       << log_;
 
   log_.clear();

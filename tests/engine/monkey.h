@@ -3,8 +3,15 @@
 // from its own seeded generator so that a finding replays exactly.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <functional>
 #include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/director.h"
 #include "engine/core/scheduler.h"
@@ -12,6 +19,29 @@
 #include "engine/platform/headless/harness.h"
 
 namespace monkey {
+
+// The seeds a monkey test runs with: its own fixed ones, or those of the environment variable
+// COVEN_MONKEY_SEEDS for every monkey test at once, as "7", "3,8,20" or a range "100-199".
+inline std::vector<unsigned> Seeds(std::vector<unsigned> fixed) {
+  const char* given = std::getenv("COVEN_MONKEY_SEEDS");
+  if (given == nullptr || *given == '\0') return fixed;
+  std::vector<unsigned> seeds;
+  std::stringstream items(given);
+  std::string item;
+  const std::regex seed_or_range("([0-9]{1,9})(-([0-9]{1,9}))?");
+  while (std::getline(items, item, ',')) {
+    std::smatch match;
+    if (!std::regex_match(item, match, seed_or_range)) {
+      ADD_FAILURE() << "COVEN_MONKEY_SEEDS=\"" << given << "\": \"" << item
+                    << "\" is neither a seed nor a range FIRST-LAST";
+      return {};
+    }
+    const unsigned first = std::stoul(match[1]);
+    const unsigned last = match[3].matched ? std::stoul(match[3]) : first;
+    for (unsigned seed = first; seed <= last; ++seed) seeds.push_back(seed);
+  }
+  return seeds;
+}
 
 class Monkey {
  public:

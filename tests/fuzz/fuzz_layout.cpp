@@ -10,6 +10,7 @@
 #include "engine/layout/layoutreader.h"
 #include "engine/layout/nodeloaderlibrary.h"
 #include "engine/platform/headless/harness.h"
+#include "engine/resource/missingassets.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 
@@ -47,7 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }();
   static std::unique_ptr<engine::NodeLoaderLibrary> library = [] {
     auto made = engine::NodeLoaderLibrary::CreateWithDefaults();
-    made->RegisterCustomClass<GreedyLayer>("Greedy");
+    // The custom classes of the shipped layout too, so that its seed builds a whole tree.
+    for (const char* name : {"Greedy", "CLevelMainLayer", "CLevelChildLayer"})
+      made->RegisterCustomClass<GreedyLayer>(name);
     return made;
   }();
   const std::string xml(reinterpret_cast<const char*>(data), size);
@@ -60,5 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     harness->Tap(100, 100);
   }
   harness->Step();
+  // Frames the input names are recorded as missing; the record would grow with every input.
+  engine::MissingAssets::Clear();
   return 0;
 }

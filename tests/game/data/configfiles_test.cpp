@@ -85,10 +85,17 @@ TEST_F(ConfigFilesTest, TheWritableCopyFollowsTheShippedFile) {
 TEST_F(ConfigFilesTest, ADamagedCopyIsReplacedByTheShippedFile) {
   Ship(ConfigWithKnife(20));
   ASSERT_TRUE(config::loadXMlToConfig());
-  WriteFile(Copy(), ReadFile(Copy()).substr(0, 500));
-  ASSERT_TRUE(config::loadXMlToConfig()) << config::last_error();
-  EXPECT_EQ(Knife(), 20);
-  EXPECT_EQ(ReadFile(Copy()), ConfigWithKnife(20));
+  // Cut short, and nested deep enough to exhaust the stack behind a quote in the root's name.
+  std::string deep = "<xml\"><Value Val=\"x\"/>";
+  for (int i = 0; i < 100000; ++i) deep += "<a>";
+  for (int i = 0; i < 100000; ++i) deep += "</a>";
+  deep += "</xml\">";
+  for (const std::string& damaged : {ReadFile(Copy()).substr(0, 500), deep}) {
+    WriteFile(Copy(), damaged);
+    ASSERT_TRUE(config::loadXMlToConfig()) << config::last_error();
+    EXPECT_EQ(Knife(), 20);
+    EXPECT_EQ(ReadFile(Copy()), ConfigWithKnife(20));
+  }
 }
 
 TEST_F(ConfigFilesTest, MissingOrDamagedShippedFilesAreRefused) {

@@ -100,7 +100,7 @@ class SwipeLayer : public engine::Layer {
 };
 
 TEST(BoardMonkey, RandomPlayNeitherCrashesNorLeaksNorMissesAPicture) {
-  for (unsigned seed : {11u, 12u}) {
+  for (unsigned seed : monkey::Seeds({11, 12})) {
     SCOPED_TRACE(seed);
     engine::HeadlessHarness harness(WithGeneratedAssets());
     engine::HeadlessCapture capture(&harness);
@@ -189,7 +189,7 @@ class MapLayerStandIn : public engine::Layer, public engine::LayoutOwner {
   }
 };
 
-TEST(MapMonkey, RandomInputOnTheLevelMapNeitherCrashesNorLeaks) {
+void RunMonkeyOnTheMap(unsigned seed) {
   engine::HeadlessHarness harness(WithGeneratedAssets());
   engine::HeadlessCapture capture(&harness);
   auto* cache = engine::SpriteFrameCache::SharedInstance();
@@ -218,13 +218,20 @@ TEST(MapMonkey, RandomInputOnTheLevelMapNeitherCrashesNorLeaks) {
 
   harness.RunScene(map_scene());
   harness.Step(1);
-  std::mt19937 draws(21);
-  monkey::Monkey(&harness, 21).Run(2500, [&] { DrawNowAndThen(&harness, &capture, &draws); });
+  std::mt19937 draws(seed);
+  monkey::Monkey(&harness, seed).Run(2500, [&] { DrawNowAndThen(&harness, &capture, &draws); });
 
   EXPECT_TRUE(harness.missing_assets().empty()) << engine::MissingAssets::Describe();
   harness.RunScene(engine::Scene::create());
   harness.Step(2);
   EXPECT_EQ(engine::Ref::LiveCount(), baseline);
+}
+
+TEST(MapMonkey, RandomInputOnTheLevelMapNeitherCrashesNorLeaks) {
+  for (unsigned seed : monkey::Seeds({21})) {
+    SCOPED_TRACE(seed);
+    RunMonkeyOnTheMap(seed);
+  }
 }
 
 }  // namespace

@@ -6,10 +6,21 @@
 #include "data/storedkeys.h"
 #include "data/textnumber.h"
 #include "engine/core/notificationcenter.h"
+#include "engine/core/services.h"
 
 namespace datamanager {
 
 std::pair<int, int> CoinManager::coin_num_;
+
+namespace {
+
+const engine::Services::ResetRegistration kReset(&CoinManager::Reset);
+
+}  // namespace
+
+void CoinManager::Reset() {
+  coin_num_ = std::pair<int, int>();
+}
 
 void CoinManager::DoInit() {
   coin_num_.first = ReaderWriter::LoadIntegerFromXML(kCoinKey, 0);

@@ -17,6 +17,8 @@ extern float button_scale;
 
 // Reads the window size from the director and sets the five values.
 void DoInit();
+// Back to a window of the design size; runs with every reset of the engine's services.
+void Reset();
 
 }  // namespace WindowUtil
 

@@ -8,6 +8,7 @@
 
 #include "data/config.h"
 #include "data/configencoding.h"
+#include "engine/core/services.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ class BalanceTest : public ::testing::Test {
     file << in.rdbuf();
     ASSERT_TRUE(config::LoadConfigFile(file.str().data(), file.str().size(), config::kConfigKey));
   }
-  void TearDown() override { config::ClearTables(); }
+  void TearDown() override { engine::Services::ResetAll(); }
 };
 
 TEST_F(BalanceTest, EveryPlainLevelIsWinnableWithTheDiamondsOfTheLevelsBefore) {

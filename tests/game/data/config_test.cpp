@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/configencoding.h"
+#include "engine/core/services.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ std::string Edit(const std::string& pattern, const std::string& replacement) {
 class ConfigTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(Load(ShippedDocument())) << config::last_error(); }
-  void TearDown() override { config::ClearTables(); }
+  void TearDown() override { engine::Services::ResetAll(); }
 };
 
 TEST_F(ConfigTest, LevelKindsFollowTheMap) {

@@ -48,7 +48,6 @@ class ConfigFilesTest : public ::testing::Test {
     options.writable_path = (root_ / "data").string();
     harness_ = std::make_unique<engine::HeadlessHarness>(options);
   }
-  void TearDown() override { config::ClearTables(); }
 
   void Ship(const std::string& file) { WriteFile(root_ / "assets" / "game_config_.xml", file); }
   fs::path Copy() const { return root_ / "data" / "game_config_.xml"; }

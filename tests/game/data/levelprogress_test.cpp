@@ -7,6 +7,7 @@
 #include "data/configencoding.h"
 #include "data/datamanager.h"
 #include "data/readerwriter.h"
+#include "engine/core/services.h"
 #include "engine/storage/memorystoragebackend.h"
 #include "engine/storage/storedsettings.h"
 
@@ -22,10 +23,7 @@ class LevelProgressTest : public ::testing::Test {
     engine::StoredSettings::SharedInstance()->set_backend(
         std::make_unique<engine::MemoryStorageBackend>());
   }
-  void TearDown() override {
-    config::ClearTables();
-    engine::StoredSettings::SharedInstance()->set_backend(nullptr);
-  }
+  void TearDown() override { engine::Services::ResetAll(); }
 };
 
 TEST_F(LevelProgressTest, WinsKeepTheBestStarsAndOpenTheNextLevel) {

@@ -1,5 +1,4 @@
-#ifndef COVEN_SHELL_NOTIFICATIONNAMES_H_
-#define COVEN_SHELL_NOTIFICATIONNAMES_H_
+#pragma once
 
 // The names under which screens and layers that hold no pointers to each other talk through the
 // notification centre. The texts are part of the game's contract: observers and posters in
@@ -37,5 +36,3 @@ constexpr const char kShowAwardDialogName[] = "ShowAwardDialogName";
 constexpr const char kProcessAfterAwardName[] = "ProcessAfterAwardName";
 
 }  // namespace notify
-
-#endif  // COVEN_SHELL_NOTIFICATIONNAMES_H_

@@ -1,5 +1,4 @@
-#ifndef COVEN_UTIL_WINDOWUTIL_H_
-#define COVEN_UTIL_WINDOWUTIL_H_
+#pragma once
 
 // Screen metrics: the factors that turn the game's 800 by 480 design units into pixels. Set once
 // by DoInit when the loading screen is made, read everywhere afterwards. Until then they describe
@@ -21,5 +20,3 @@ void DoInit();
 void Reset();
 
 }  // namespace WindowUtil
-
-#endif  // COVEN_UTIL_WINDOWUTIL_H_

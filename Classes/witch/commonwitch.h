@@ -1,5 +1,4 @@
-#ifndef COVEN_WITCH_COMMONWITCH_H_
-#define COVEN_WITCH_COMMONWITCH_H_
+#pragma once
 
 #include "witch/witch.h"
 
@@ -16,5 +15,3 @@ class CommonWitch : public Witch {
   void UseActiveSkillThree(int) override {}
   void SubOppoHP(engine::Node*, void*) override {}
 };
-
-#endif  // COVEN_WITCH_COMMONWITCH_H_

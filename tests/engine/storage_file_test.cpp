@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/storage/filestoragebackend.h"
+#include "tests/support/files.h"
 
 namespace {
 
@@ -12,16 +11,8 @@ namespace fs = std::filesystem;
 using engine::FileStorageBackend;
 using Values = engine::StorageBackend::Values;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 class FileStorageTest : public ::testing::Test {
  protected:

@@ -4,24 +4,21 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <vector>
 
 #include "data/configencoding.h"
 #include "engine/core/services.h"
+#include "tests/support/files.h"
 
 namespace {
 
 // The shipped configuration's inner document, decoded from the built asset.
 const std::string& ShippedDocument() {
   static const std::string document = [] {
-    std::ifstream in(std::string(COVEN_RESOURCES_DIR) + "/game_config_.xml", std::ios::binary);
-    std::stringstream file;
-    file << in.rdbuf();
+    const std::string file = testsupport::ReadFile(COVEN_RESOURCES_DIR "/game_config_.xml");
     std::string inner;
-    config::DecodeConfigFile(file.str().data(), file.str().size(), config::kConfigKey, &inner);
+    config::DecodeConfigFile(file.data(), file.size(), config::kConfigKey, &inner);
     return inner;
   }();
   return document;

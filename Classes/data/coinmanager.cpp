@@ -6,6 +6,7 @@
 #include "data/storedkeys.h"
 #include "data/textnumber.h"
 #include "engine/core/notificationcenter.h"
+#include "shell/notificationnames.h"
 #include "engine/core/services.h"
 
 namespace datamanager {
@@ -53,7 +54,7 @@ void CoinManager::SaveCoinNum(int n) {
 void CoinManager::SaveCurCoinNumber() {
   ReaderWriter::SaveIntegerToXML(kCoinKey, coin_num_.first);
   ReaderWriter::SaveIntegerToXML(kDMTotalKey, get_check_num());
-  engine::NotificationCenter::SharedInstance()->PostNotification("kDiamondChangeName");
+  engine::NotificationCenter::SharedInstance()->PostNotification(notify::kDiamondChangeName);
   ReaderWriter::Flush();
 }
 

@@ -1,12 +1,13 @@
 #include "engine/action/callbacks.h"
 
+#include "engine/base/create.h"
+
 namespace engine {
 
 CallFunc* CallFunc::create(std::function<void()> function) {
   CallFunc* action = new CallFunc();
   action->function_ = std::move(function);
-  action->Autorelease();
-  return action;
+  return Autoreleased(action);
 }
 
 CallFunc* CallFunc::Clone() const {
@@ -24,8 +25,7 @@ void CallFunc::Update(float t) {
 CallFuncN* CallFuncN::create(std::function<void(Node*)> function) {
   CallFuncN* action = new CallFuncN();
   action->function_ = std::move(function);
-  action->Autorelease();
-  return action;
+  return Autoreleased(action);
 }
 
 CallFuncN* CallFuncN::Clone() const {
@@ -44,8 +44,7 @@ CallFuncND* CallFuncND::create(std::function<void(Node*, void*)> function, void*
   CallFuncND* action = new CallFuncND();
   action->function_ = std::move(function);
   action->data_ = data;
-  action->Autorelease();
-  return action;
+  return Autoreleased(action);
 }
 
 CallFuncND* CallFuncND::Clone() const {

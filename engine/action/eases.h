@@ -3,6 +3,7 @@
 // The eases: an inner action run with its progress reshaped.
 
 #include "engine/action/actioninterval.h"
+#include "engine/base/create.h"
 
 namespace engine {
 
@@ -28,39 +29,51 @@ class ActionEase : public ActionInterval {
   float rate_ = 1;
 };
 
-// t to the power of rate: starts slowly.
-class EaseIn : public ActionEase {
+// What the eases share: made from an inner action and a rate, cloned with a clone of the inner
+// action, reversed as the ease `Opposite` of the inner action's reverse. An ease gives its curve.
+template <class Self, class Opposite>
+class EaseOf : public ActionEase {
  public:
-  static EaseIn* create(ActionInterval* action, float rate);
-  EaseIn* Clone() const override;
-  ActionEase* Reverse() const override;
+  static Self* create(ActionInterval* action, float rate) {
+    return InitAndAutoreleaseWith(new Self(),
+                                  [&](Self* ease) { return ease->InitWithAction(action, rate); });
+  }
+  ActionEase* Clone() const override { return create(inner_->Clone(), rate_); }
+  ActionEase* Reverse() const override {
+    ActionInterval* reversed = inner_->Reverse();
+    return reversed ? Opposite::create(reversed, rate_) : nullptr;
+  }
+};
+
+class EaseOut;
+
+// t to the power of rate: starts slowly.
+class EaseIn : public EaseOf<EaseIn, EaseOut> {
+ public:
   float Ease(float t) const override;
 
  private:
+  friend EaseOf;
   EaseIn() = default;
 };
 
 // t to the power of 1/rate: ends slowly.
-class EaseOut : public ActionEase {
+class EaseOut : public EaseOf<EaseOut, EaseIn> {
  public:
-  static EaseOut* create(ActionInterval* action, float rate);
-  EaseOut* Clone() const override;
-  ActionEase* Reverse() const override;
   float Ease(float t) const override;
 
  private:
+  friend EaseOf;
   EaseOut() = default;
 };
 
-// Slow at both ends: the first half eases in, the second eases out.
-class EaseInOut : public ActionEase {
+// Slow at both ends: the first half eases in, the second eases out. Its own reverse.
+class EaseInOut : public EaseOf<EaseInOut, EaseInOut> {
  public:
-  static EaseInOut* create(ActionInterval* action, float rate);
-  EaseInOut* Clone() const override;
-  ActionEase* Reverse() const override;
   float Ease(float t) const override;
 
  private:
+  friend EaseOf;
   EaseInOut() = default;
 };
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/action/actioninterval.h"
+#include "engine/base/create.h"
 
 namespace engine {
 
@@ -23,27 +24,37 @@ class FadeTo : public ActionInterval {
   uint8_t to_ = 255;
 };
 
-// Opacity from 0 to 255, whatever the opacity was before.
-class FadeIn : public FadeTo {
+// What the fade-in and fade-out share: made with a duration, cloned with it, reversed as
+// `Opposite`; the opacity runs from kFrom to kTo whatever it was before.
+template <class Self, class Opposite, uint8_t kFrom, uint8_t kTo>
+class FadeOf : public FadeTo {
  public:
-  static FadeIn* create(float duration);
-  FadeIn* Clone() const override;
-  FadeTo* Reverse() const override;
-  void StartWithTarget(Node* target) override;
+  static Self* create(float duration) {
+    Self* action = new Self();
+    action->InitWithOpacity(duration, kTo);
+    return Autoreleased(action);
+  }
+  FadeTo* Clone() const override { return create(duration_); }
+  FadeTo* Reverse() const override { return Opposite::create(duration_); }
+  void StartWithTarget(Node* target) override {
+    FadeTo::StartWithTarget(target);
+    from_ = kFrom;
+  }
+};
 
+class FadeOut;
+
+// Opacity from 0 to 255.
+class FadeIn : public FadeOf<FadeIn, FadeOut, 0, 255> {
  private:
+  friend FadeOf;
   FadeIn() = default;
 };
 
-// Opacity from 255 to 0, whatever the opacity was before.
-class FadeOut : public FadeTo {
- public:
-  static FadeOut* create(float duration);
-  FadeOut* Clone() const override;
-  FadeTo* Reverse() const override;
-  void StartWithTarget(Node* target) override;
-
+// Opacity from 255 to 0.
+class FadeOut : public FadeOf<FadeOut, FadeIn, 255, 0> {
  private:
+  friend FadeOf;
   FadeOut() = default;
 };
 

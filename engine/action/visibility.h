@@ -3,42 +3,48 @@
 // Showing, hiding and toggling the target's visibility at once.
 
 #include "engine/action/actioninstant.h"
+#include "engine/base/create.h"
 
 namespace engine {
 
-// Makes the target visible.
-class Show : public ActionInstant {
+// What the instant actions without a value share: made, cloned, and reversed as `Opposite`.
+template <class Self, class Opposite>
+class InstantOf : public ActionInstant {
  public:
-  static Show* create();
-  Show* Clone() const override;
-  ActionInstant* Reverse() const override;
+  static Self* create() { return Autoreleased(new Self()); }
+  ActionInstant* Clone() const override { return create(); }
+  ActionInstant* Reverse() const override { return Opposite::create(); }
+};
+
+class Hide;
+
+// Makes the target visible.
+class Show : public InstantOf<Show, Hide> {
+ public:
   void Update(float t) override;
 
  private:
+  friend InstantOf;
   Show() = default;
 };
 
 // Makes the target invisible.
-class Hide : public ActionInstant {
+class Hide : public InstantOf<Hide, Show> {
  public:
-  static Hide* create();
-  Hide* Clone() const override;
-  ActionInstant* Reverse() const override;
   void Update(float t) override;
 
  private:
+  friend InstantOf;
   Hide() = default;
 };
 
-// Flips the target's visibility.
-class ToggleVisibility : public ActionInstant {
+// Flips the target's visibility; its own reverse.
+class ToggleVisibility : public InstantOf<ToggleVisibility, ToggleVisibility> {
  public:
-  static ToggleVisibility* create();
-  ToggleVisibility* Clone() const override;
-  ActionInstant* Reverse() const override;
   void Update(float t) override;
 
  private:
+  friend InstantOf;
   ToggleVisibility() = default;
 };
 

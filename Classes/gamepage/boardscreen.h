@@ -22,6 +22,6 @@ class BoardScreen : public PropLayer {
   void InitCenterPositions() override;
   void Combo(int) override {}
 
- private:
+ protected:
   BoardScreen() = default;
 };

@@ -7,12 +7,6 @@ InspectBoard* InspectBoard::create(int seed) {
   return engine::InitAndAutorelease(new InspectBoard(), PropLayerInfo(seed, nullptr, nullptr));
 }
 
-void InspectBoard::InitCenterPositions() {
-  for (int x = 0; x <= kSize; ++x) {
-    for (int y = 0; y <= kSize; ++y) center_positions_[x][y] = Prop::GetCenterPosition(x, y);
-  }
-}
-
 std::string InspectBoard::Describe() const {
   std::string text;
   for (int y = kSize - 1; y >= 0; --y) {

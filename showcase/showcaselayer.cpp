@@ -1,6 +1,6 @@
 #include "showcase/showcaselayer.h"
 
-#include "engine/action/easeinout.h"
+#include "engine/action/eases.h"
 #include "engine/action/moveby.h"
 #include "engine/action/progressfromto.h"
 #include "engine/action/repeatforever.h"

@@ -5,10 +5,21 @@
 #include "data/readerwriter.h"
 #include "data/storedkeys.h"
 #include "engine/base/random.h"
+#include "engine/core/services.h"
 
 namespace datamanager {
 
 std::string UserManager::user_name_;
+
+namespace {
+
+const engine::Services::ResetRegistration kReset(&UserManager::Reset);
+
+}  // namespace
+
+void UserManager::Reset() {
+  user_name_.clear();
+}
 
 void UserManager::DoInit() {
   user_name_ = ReaderWriter::LoadStringFromXML(kUserNameKey, kNoUserName);

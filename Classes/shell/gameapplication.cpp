@@ -11,6 +11,7 @@
 #include "engine/storage/filestoragebackend.h"
 #include "engine/storage/storedsettings.h"
 #include "shell/splashlayer.h"
+#include "shell/notificationnames.h"
 #include "util/musicutil.h"
 #include "util/windowutil.h"
 
@@ -40,7 +41,7 @@ bool GameApplication::ApplicationDidFinishLaunching() {
 }
 
 void GameApplication::ApplicationDidEnterBackground() {
-  engine::NotificationCenter::SharedInstance()->PostNotification("kPause");
+  engine::NotificationCenter::SharedInstance()->PostNotification(notify::kPause);
   engine::Director::SharedInstance()->StopAnimation();
   MusicUtil::PauseBackgroundMusic();
 }

@@ -1,5 +1,4 @@
-#ifndef COVEN_SHELL_NOTIFICATIONNAMES_H_
-#define COVEN_SHELL_NOTIFICATIONNAMES_H_
+#pragma once
 
 // The names under which screens and layers that hold no pointers to each other talk through the
 // notification centre. The texts are part of the game's contract: observers and posters in
@@ -40,5 +39,3 @@ constexpr const char kProcessAfterAwardName[] = "ProcessAfterAwardName";
 constexpr const char kShowUpgradePage[] = "kShowUpgradePage";
 
 }  // namespace notify
-
-#endif  // COVEN_SHELL_NOTIFICATIONNAMES_H_

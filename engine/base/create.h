@@ -31,4 +31,11 @@ T* InitAndAutoreleaseWith(T* object, Init&& init) {
   return object;
 }
 
+// For what is made whole by its constructor (an action of fixed values): straight to the pool.
+template <class T>
+T* Autoreleased(T* object) {
+  object->Autorelease();
+  return object;
+}
+
 }  // namespace engine

@@ -7,12 +7,14 @@ set(faults
   "engine/base/reach.h|#include \"engine/../tools/assetgen/canvas.h\""
   "engine/scene/window.cpp|#include <SDL.h>"
   "Classes/util/pictures.cpp|#include <SDL_image.h>"
-  "Classes/shell/screens.cpp|#include \"engine/render/sdl/sdlrenderer.h\"")
+  "Classes/shell/screens.cpp|#include \"engine/render/sdl/sdlrenderer.h\""
+  "Classes/data/coins.cpp|  center->PostNotification(\"kAddCoin\", 0);")
 set(keeps
   "engine/render/sdl/backend.cpp|#include <SDL.h>"
   "engine/platform/desktop/host.cpp|#include <SDL.h>"
   "engine/scene/node.cpp|#include \"engine/base/ref.h\""
-  "Classes/desktopmain.cpp|#include \"engine/platform/desktop/desktophost.h\"")
+  "Classes/desktopmain.cpp|#include \"engine/platform/desktop/desktophost.h\""
+  "Classes/data/diamonds.cpp|  center->PostNotification(notify::kAddCoin, 0);")
 foreach(entry ${faults} ${keeps})
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 path)

@@ -43,7 +43,7 @@ class InputLayer : public Layer {
 
 class InputApplication : public Application {
  public:
-  InputApplication() : Application(Size(800, 480)) {}
+  explicit InputApplication(const Size& design_size = Size(800, 480)) : Application(design_size) {}
   bool ApplicationDidFinishLaunching() override {
     Scene* scene = Scene::create();
     scene->AddChild(InputLayer::create());
@@ -175,6 +175,39 @@ TEST(DesktopHostTest, EventsBecomeTouchesBackKeysAndLifeCycleCalls) {
     quit.type = SDL_QUIT;
     host.HandleEvent(quit);
     EXPECT_TRUE(host.quit_requested());
+  }
+  g_log = nullptr;
+}
+
+TEST(DesktopHostTest, TheFrameAndScriptPointsFollowTheApplicationsDesignSize) {
+  std::vector<std::string> log;
+  g_log = &log;
+  struct Case {
+    const char* size;  // --size, or null
+    Size frame;
+    const char* heard;  // the script's touch at design point (200, 150)
+  };
+  const Case cases[] = {
+      {nullptr, Size(400, 300), "began 200 150"},
+      {"800x600", Size(800, 600), "began 400 300"},
+  };
+  for (const Case& c : cases) {
+    std::vector<const char*> argv = {"covenclash", "--headless",
+                                     "--frames",   "1",
+                                     "--data-dir", COVEN_TEST_OUTPUT_DIR "/desktophost"};
+    if (c.size) argv.insert(argv.end(), {"--size", c.size});
+    DesktopOptions options;
+    std::string error;
+    ASSERT_TRUE(DesktopOptions::Parse(static_cast<int>(argv.size()), argv.data(), &options, &error))
+        << error;
+    DesktopHost host(options);
+    ASSERT_TRUE(host.Open(Size(400, 300), &error)) << error;
+    ASSERT_TRUE(host.Launch(std::make_unique<InputApplication>(Size(400, 300))));
+    EXPECT_EQ(Director::SharedInstance()->frame_size(), c.frame);
+    log.clear();
+    host.ScriptTouchDown(200, 150);
+    EXPECT_EQ(log, std::vector<std::string>({c.heard}));
+    host.ScriptTouchUp(200, 150);
   }
   g_log = nullptr;
 }

@@ -12,7 +12,7 @@
 #include "engine/resource/missingassets.h"
 #include "engine/scene/scene.h"
 #include "showcase/showcaselayer.h"
-#include "tests/engine/monkey.h"
+#include "tests/support/monkey.h"
 
 namespace engine {
 namespace {

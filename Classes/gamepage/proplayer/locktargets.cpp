@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/random.h"
+#include "engine/core/services.h"
 #include "gamepage/proplayer/prop.h"
 #include "gamepage/proplayer/proplayer.h"
 
@@ -11,9 +12,15 @@ namespace {
 constexpr int kDrawsPerPass = 50;
 constexpr int kRecentCells = 10;
 
+const engine::Services::ResetRegistration kReset(&LockTargets::Reset);
+
 }  // namespace
 
 std::deque<LockTargets::Cell> LockTargets::recent_lock_cells_(kRecentCells, Cell(0, 0));
+
+void LockTargets::Reset() {
+  recent_lock_cells_.assign(kRecentCells, Cell(0, 0));
+}
 
 bool LockTargets::Choose(const PropLayer& board, Cell* cell) {
   for (int pass = 0; pass < 2; ++pass) {

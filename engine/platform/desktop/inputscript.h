@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// Receives what a replayed input script does. Points are in design coordinates of the 800x480
-// screen, origin bottom-left, y up.
+// Receives what a replayed input script does. Points are in design coordinates of the
+// application's screen, origin bottom-left, y up.
 class InputScriptSink {
  public:
   virtual ~InputScriptSink() = default;

@@ -19,7 +19,7 @@
 #include "engine/scene/particlesystem.h"
 #include "engine/scene/scene.h"
 #include "gamepage/proplayer/handcuffinfo.h"
-#include "tests/engine/monkey.h"
+#include "tests/support/monkey.h"
 
 namespace {
 

@@ -27,11 +27,6 @@ class GameApplicationTest : public ::testing::Test {
             ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(data_);
     fs::create_directories(data_);
-    MusicUtil::Reset();
-  }
-  void TearDown() override {
-    config::ClearTables();
-    MusicUtil::Reset();
   }
 
   std::unique_ptr<engine::HeadlessHarness> Harness(const std::string& asset_root) {

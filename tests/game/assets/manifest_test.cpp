@@ -4,14 +4,13 @@
 #include <gtest/gtest.h>
 #include <rapidxml/rapidxml.hpp>
 
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/files.h"
 #include "tools/assetgen/manifest.h"
 
 namespace {
@@ -27,12 +26,7 @@ std::string SourceRoot() {
   return here.substr(0, here.rfind("/tests/game/assets/"));
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using testsupport::ReadFile;
 
 // Width and height from a PNG header; {0, 0} when the file is not a PNG.
 std::pair<int, int> PngSize(const std::string& path) {

@@ -1,4 +1,6 @@
-#include "engine/action/actionease.h"
+#include "engine/action/eases.h"
+
+#include <cmath>
 
 namespace engine {
 
@@ -27,6 +29,20 @@ void ActionEase::Stop() {
 
 void ActionEase::Update(float t) {
   inner_->Update(t >= 1 ? 1 : Ease(t));
+}
+
+float EaseIn::Ease(float t) const {
+  return std::pow(t, rate_);
+}
+
+float EaseOut::Ease(float t) const {
+  return std::pow(t, 1 / rate_);
+}
+
+float EaseInOut::Ease(float t) const {
+  t *= 2;
+  if (t < 1) return 0.5f * std::pow(t, rate_);
+  return 1 - 0.5f * std::pow(2 - t, rate_);
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
-#include "engine/action/fadeto.h"
+#include "engine/action/fades.h"
 
 #include <cmath>
 
+#include "engine/base/create.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -9,8 +10,7 @@ namespace engine {
 FadeTo* FadeTo::create(float duration, uint8_t opacity) {
   FadeTo* action = new FadeTo();
   action->InitWithOpacity(duration, opacity);
-  action->Autorelease();
-  return action;
+  return Autoreleased(action);
 }
 
 bool FadeTo::InitWithOpacity(float duration, uint8_t opacity) {

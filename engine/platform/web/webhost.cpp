@@ -1,5 +1,6 @@
 #include "engine/platform/web/webhost.h"
 
+#include <SDL.h>
 #include <emscripten.h>
 
 #include <algorithm>
@@ -43,16 +44,22 @@ bool WebHost::Start() {
     std::fprintf(stderr, "covenclash: %s\n", error.c_str());
     return false;
   }
+  // The application comes first: it knows the screen it is designed for.
+  std::unique_ptr<Application> application = make_application_();
+  if (!application) {
+    std::fprintf(stderr, "covenclash: the game did not start\n");
+    return false;
+  }
   // The desktop host opens a window only where it sees a display; the page's canvas is one.
   setenv("SDL_VIDEODRIVER", "emscripten", 1);
   desktop_ = std::make_unique<DesktopHost>(options);
-  if (!desktop_->Open(&error)) {
+  if (!desktop_->Open(application->design_size(), &error)) {
     std::fprintf(stderr, "covenclash: %s\n", error.c_str());
     return false;
   }
   StoredSettings::SharedInstance()->set_backend(std::make_unique<WebStorageBackend>(
       FileUtils::SharedInstance()->writable_path() + kSettingsFile));
-  if (!desktop_->Launch(make_application_)) return false;
+  if (!desktop_->Launch(std::move(application))) return false;
   running_ = true;
   last_time_ = emscripten_get_now();
   return true;

@@ -12,6 +12,7 @@ namespace {
 
 class WebCheckApplication : public engine::Application {
  public:
+  WebCheckApplication() : Application(engine::Size(800, 480)) {}
   bool ApplicationDidFinishLaunching() override {
     engine::Director::SharedInstance()->RunWithScene(WebCheckLayer::scene());
     return true;

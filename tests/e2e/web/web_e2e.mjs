@@ -40,7 +40,7 @@ const problems = [];
 
 // A page watched for errors, at the viewport's size, with touch input. Its sound starts held, as
 // browsers other than a headless one hold it until the first touch or key.
-async function openPage(width, height) {
+async function openPage(width, height, checkPage = false) {
   const page = await browser.newPage();
   await page.setViewport({ width, height, hasTouch: true });
   await page.evaluateOnNewDocument(() => {
@@ -53,8 +53,10 @@ async function openPage(width, height) {
     };
   });
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  // The check page has nothing to warn about either: its own warnings count as faults.
   page.on('console', (message) => {
     if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
+    if (checkPage && message.text().startsWith('W/')) problems.push(`warning: ${message.text()}`);
   });
   page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
   return page;
@@ -150,7 +152,7 @@ describe('the browser build in Chromium', () => {
   });
 
   it('takes a click, a touch, Escape and the back gesture, and keeps the setting over a reload', async () => {
-    const page = await openPage(800, 480);
+    const page = await openPage(800, 480, true);
     const url = `http://127.0.0.1:${checkServer.address().port}/`;
     await load(page, url);
     await expectColours(page, 'check-start',
@@ -177,8 +179,10 @@ describe('the browser build in Chromium', () => {
     await expectColours(page, 'check-back-gesture', [[kBackPoint, kBackOff], [kLampPoint, kLampOn]]);
     assert.equal(page.url(), url, 'the back gesture stays on the page');
 
-    // Three saves; the browser's storage holds the last once its writes are done.
+    // Three saves; the browser's storage holds the last once its writes are done, and the one
+    // before it as the backup.
     await page.waitForFunction(() => Module.covenSyncs >= 1, { timeout: kLoadTimeout });
+    assert.equal(await page.evaluate(() => FS.analyzePath('/data/settings.txt.bak').exists), true);
     await page.reload();
     await page.waitForFunction('window.covenFirstFrameAt !== undefined', { timeout: kLoadTimeout });
     await expectColours(page, 'check-reloaded', [[kLampPoint, kLampOn], [kBackPoint, kBackOff]]);

@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_PROPLAYER_ANIMATELAYER_H_
-#define COVEN_GAMEPAGE_PROPLAYER_ANIMATELAYER_H_
+#pragma once
 
 #include <cstdint>
 #include <functional>
@@ -60,5 +59,3 @@ class AnimateLayer : public engine::Layer {
   engine::Sprite* nodes_[kNodeCount] = {};
   RayStar* stars_[kStarCount] = {};
 };
-
-#endif  // COVEN_GAMEPAGE_PROPLAYER_ANIMATELAYER_H_

@@ -26,7 +26,6 @@ class AnimateLayer : public engine::Layer {
 
   static AnimateLayer* create();
   bool init() override;
-  ~AnimateLayer() override;
 
   void OnEnter() override;
   void OnExit() override;

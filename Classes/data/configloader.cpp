@@ -322,21 +322,27 @@ void SetLastError(const std::string& message) {
   g_last_error = message;
 }
 
-bool LoadConfigDocument(const char* text, size_t size) {
+namespace {
+
+// The tables from a document; `what` names it in the faults, `hint` says what may have gone
+// wrong when it is not text or not XML.
+bool LoadDocument(const char* text, size_t size, const std::string& what, const char* hint) {
   ClearTables();
   g_last_error.clear();
   if (size >= static_cast<size_t>(kDecodeBufferSize)) {
-    g_last_error = "configuration fault: the decoded document is larger than 1 MiB";
+    g_last_error = "configuration fault: " + what + " is larger than 1 MiB";
     return false;
   }
   std::vector<char> buffer(text, text + size);
   buffer.push_back('\0');
   if (std::memchr(text, '\0', size)) {
-    g_last_error = "configuration fault: the decoded document is not text (wrong key?)";
+    g_last_error = "configuration fault: " + what + " is not text" +
+                   (*hint ? std::string(" (") + hint + ")" : std::string());
     return false;
   }
+  const std::string parse_hint = *hint ? std::string("; ") + hint : std::string();
   rapidxml::xml_document<char> doc;
-  if (!Parse(buffer.data(), "the decoded document", "; wrong key?", &doc)) return false;
+  if (!Parse(buffer.data(), what.c_str(), parse_hint.c_str(), &doc)) return false;
   Reader reader;
   Node* root = reader.Child(&doc, "xml", "document");
   if (root) ReadTables(&reader, root);
@@ -346,6 +352,16 @@ bool LoadConfigDocument(const char* text, size_t size) {
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool LoadConfigDocument(const char* text, size_t size) {
+  return LoadDocument(text, size, "the decoded document", "wrong key?");
+}
+
+bool LoadConfigSource(const char* text, size_t size) {
+  return LoadDocument(text, size, "the source", "");
 }
 
 bool DecodeConfigFile(const char* data, size_t size, const char* key, std::string* inner) {

@@ -1,6 +1,7 @@
 #include "engine/storage/filestoragebackend.h"
 
 #include "engine/base/log.h"
+#include "engine/resource/fileutils.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -249,6 +250,11 @@ bool FileStorageBackend::LoadUnfinishedSave(const struct timespec& damaged_at, V
 }
 
 bool FileStorageBackend::Save(const Values& values) {
+  // The host has said once that the data folder cannot be written; no complaint per save.
+  const FileUtils* files = FileUtils::SharedInstance();
+  if (files->writable_path_read_only() && path_.rfind(files->writable_path(), 0) == 0) {
+    return false;
+  }
   std::string temporary = path_ + ".tmp";
   if (!WriteAndSync(temporary, Serialize(values))) {
     Log(LogPriority::kWarn, "cannot write the settings to %s: %s", temporary.c_str(),

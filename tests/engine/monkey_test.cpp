@@ -8,11 +8,11 @@
 #include "engine/base/ref.h"
 #include "engine/core/director.h"
 #include "engine/platform/headless/harness.h"
-#include "engine/platform/showcase/showcaselayer.h"
-#include "engine/render/software/headlesscapture.h"
+#include "engine/platform/headless/headlesscapture.h"
 #include "engine/resource/missingassets.h"
 #include "engine/scene/scene.h"
-#include "tests/engine/monkey.h"
+#include "showcase/showcaselayer.h"
+#include "tests/support/monkey.h"
 
 namespace engine {
 namespace {

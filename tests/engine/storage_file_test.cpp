@@ -3,10 +3,9 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/storage/filestoragebackend.h"
+#include "tests/support/files.h"
 
 namespace {
 
@@ -14,16 +13,8 @@ namespace fs = std::filesystem;
 using engine::FileStorageBackend;
 using Values = engine::StorageBackend::Values;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 class FileStorageTest : public ::testing::Test {
  protected:

@@ -8,20 +8,20 @@ set -euo pipefail
 resources=$1 configtool=$2 out=$3
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$out"
-mkdir -p "$out"/{engine_formats_fuzz,fuzz_layout,fuzz_config_loader,fuzz_base64,engine_xmlnesting_fuzz}
+mkdir -p "$out"/{engine_formats_fuzz,layout_fuzz,config_loader_fuzz,base64_fuzz,engine_xmlnesting_fuzz}
 cp -r "$here/seeds/." "$out/"
 
 (cd "$resources" && find . -name '*.plist' | sort) | while read -r file; do
   file=${file#./}
   cp "$resources/$file" "$out/engine_formats_fuzz/${file//\//_}"
 done
-cp "$resources"/*.ccbi "$out/fuzz_layout/"
+cp "$resources"/*.ccbi "$out/layout_fuzz/"
 # The loader's fuzzer takes an input with an odd first byte as a configuration file and one with
 # an even first byte as a decoded document.
 config=$resources/game_config_.xml
-{ printf 1; cat "$config"; } > "$out/fuzz_config_loader/file.xml"
-{ printf 0; "$configtool" decode "$config"; } > "$out/fuzz_config_loader/document.xml"
+{ printf 1; cat "$config"; } > "$out/config_loader_fuzz/file.xml"
+{ printf 0; "$configtool" decode "$config"; } > "$out/config_loader_fuzz/document.xml"
 # Every XML file above, for the nesting count.
-cp "$out"/engine_formats_fuzz/* "$out"/fuzz_layout/* "$out/engine_xmlnesting_fuzz/"
+cp "$out"/engine_formats_fuzz/* "$out"/layout_fuzz/* "$out/engine_xmlnesting_fuzz/"
 "$configtool" decode "$config" > "$out/engine_xmlnesting_fuzz/game_config.xml"
-sed -n 's/.*Val *= *"\([^"]*\)".*/\1/p' "$config" > "$out/fuzz_base64/config-text.txt"
+sed -n 's/.*Val *= *"\([^"]*\)".*/\1/p' "$config" > "$out/base64_fuzz/config-text.txt"

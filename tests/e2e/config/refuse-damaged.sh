@@ -75,6 +75,12 @@ expect_refusal "configtool decode refuses a file nested too deep" \
 expect_refusal "configtool encode refuses an incomplete source" \
   "configuration fault: document: element \"ActiveUpgradeCost\" missing" \
   "$configtool" encode "$work/incomplete-source.xml" "$work/out.xml"
+printf 'plain words, no markup\n' > "$work/words.txt"
+expect_refusal "configtool encode says a source that is not XML is not XML" \
+  "configuration fault: the source is not XML" "$configtool" encode "$work/words.txt" "$work/out.xml"
+if "$configtool" encode "$work/words.txt" "$work/out.xml" 2>&1 | grep -q "key"; then
+  echo "FAIL configtool encode blames a key for a source"; failures=$((failures + 1))
+fi
 [ ! -e "$work/out.xml" ] && echo "ok   nothing written" || { echo "FAIL out.xml written"; failures=$((failures + 1)); }
 
 exit $((failures > 0))

@@ -4,23 +4,21 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <vector>
 
 #include "data/configencoding.h"
+#include "engine/core/services.h"
+#include "tests/support/files.h"
 
 namespace {
 
 // The shipped configuration's inner document, decoded from the built asset.
 const std::string& ShippedDocument() {
   static const std::string document = [] {
-    std::ifstream in(std::string(COVEN_RESOURCES_DIR) + "/game_config_.xml", std::ios::binary);
-    std::stringstream file;
-    file << in.rdbuf();
+    const std::string file = testsupport::ReadFile(COVEN_RESOURCES_DIR "/game_config_.xml");
     std::string inner;
-    config::DecodeConfigFile(file.str().data(), file.str().size(), config::kConfigKey, &inner);
+    config::DecodeConfigFile(file.data(), file.size(), config::kConfigKey, &inner);
     return inner;
   }();
   return document;
@@ -41,7 +39,7 @@ std::string Edit(const std::string& pattern, const std::string& replacement) {
 class ConfigTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(Load(ShippedDocument())) << config::last_error(); }
-  void TearDown() override { config::ClearTables(); }
+  void TearDown() override { engine::Services::ResetAll(); }
 };
 
 TEST_F(ConfigTest, LevelKindsFollowTheMap) {

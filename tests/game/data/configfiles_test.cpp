@@ -1,27 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "data/config.h"
 #include "data/configencoding.h"
 #include "engine/platform/headless/harness.h"
+#include "tests/support/files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 // The shipped configuration file with the first witch's level-0 knife damage set to `knife`.
 std::string ConfigWithKnife(int knife) {
@@ -48,7 +39,6 @@ class ConfigFilesTest : public ::testing::Test {
     options.writable_path = (root_ / "data").string();
     harness_ = std::make_unique<engine::HeadlessHarness>(options);
   }
-  void TearDown() override { config::ClearTables(); }
 
   void Ship(const std::string& file) { WriteFile(root_ / "assets" / "game_config_.xml", file); }
   fs::path Copy() const { return root_ / "data" / "game_config_.xml"; }

@@ -13,13 +13,13 @@
 #include "engine/layout/layoutowner.h"
 #include "engine/layout/layoutreader.h"
 #include "engine/layout/nodeloaderlibrary.h"
-#include "engine/render/software/headlesscapture.h"
+#include "engine/platform/headless/headlesscapture.h"
 #include "engine/resource/missingassets.h"
 #include "engine/resource/spriteframecache.h"
 #include "engine/scene/particlesystem.h"
 #include "engine/scene/scene.h"
 #include "gamepage/proplayer/handcuffinfo.h"
-#include "tests/engine/monkey.h"
+#include "tests/support/monkey.h"
 
 namespace {
 

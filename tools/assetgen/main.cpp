@@ -5,6 +5,8 @@
 // Outputs whose inputs (manifest lines, font files, the generator itself) are unchanged since
 // the last run are kept as they are; --force makes everything again.
 //   assetgen --manifest assets/manifest.txt --out build/Resources --contact-sheet DIR
+//   assetgen --manifest assets/manifest.txt --out build/Resources --report
+// --report prints the review figures (prop contrast, sound loudness) of the generated root.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -14,12 +16,14 @@
 
 #include "tools/assetgen/contactsheet.h"
 #include "tools/assetgen/generator.h"
+#include "tools/assetgen/report.h"
 
 int main(int argc, char** argv) {
   assetgen::Generator::Options options;
   // The machine is shared with other builds: four threads unless told otherwise.
   options.threads = std::min(4, std::max(1, static_cast<int>(std::thread::hardware_concurrency())));
   std::string sheets;
+  bool report = false;
   for (int i = 1; i < argc; ++i) {
     auto value = [&](const char* flag) -> const char* {
       if (std::strcmp(argv[i], flag) != 0 || i + 1 >= argc) return nullptr;
@@ -37,10 +41,12 @@ int main(int argc, char** argv) {
       sheets = v;
     } else if (std::strcmp(argv[i], "--force") == 0) {
       options.force = true;
+    } else if (std::strcmp(argv[i], "--report") == 0) {
+      report = true;
     } else {
       std::fprintf(stderr,
                    "usage: assetgen --manifest FILE --out DIR [--stamps DIR] [--jobs N] [--force] "
-                   "[--contact-sheet DIR]\n");
+                   "[--contact-sheet DIR] [--report]\n");
       return 2;
     }
   }
@@ -52,5 +58,6 @@ int main(int argc, char** argv) {
   if (!generator.Run()) return 1;
   if (!sheets.empty() && !assetgen::WriteContactSheets(options.manifest, options.out, sheets))
     return 1;
+  if (report && !assetgen::WriteReport(options.manifest, options.out)) return 1;
   return 0;
 }

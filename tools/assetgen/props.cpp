@@ -145,11 +145,14 @@ void Prop(Canvas& c, const Item& item) {
   cairo_arc(c.cr(), cx - rx * 0.2, cy - ry * 1.25, ry * 1.2, 0, 2 * M_PI);
   c.FillVertical({1, 1, 1, 0.5}, {1, 1, 1, 0.05}, cy - ry, cy);
   cairo_restore(c.cr());
-  // The icon: a white silhouette with a dark shadow so it reads on every colour.
+  // The icon: a white silhouette with a dark shadow so it reads on every colour. The review
+  // report draws the tile without it (symbol=none) to measure the symbol's contrast.
+  const bool symbol = item.Param("symbol") != "none";
   const double s = ry * 1.25;
   const std::string shadow = base.Darker(0.6).Hex();
   const std::string face = frozen ? "#eef8ff" : "#ffffff";
-  if (!c.Icon(look.icon, cx - s / 2 + 1, cy - s / 2 + 2.5, s, s, shadow)) {
+  if (!symbol) {
+  } else if (!c.Icon(look.icon, cx - s / 2 + 1, cy - s / 2 + 2.5, s, s, shadow)) {
     DrawFallbackGlyph(c, kind, cx + 1, cy + 2, s * 0.8, base.Darker(0.6));
     DrawFallbackGlyph(c, kind, cx, cy, s * 0.8, palette::kWhite);
   } else {

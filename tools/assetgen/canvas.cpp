@@ -142,6 +142,42 @@ bool Canvas::Icon(const std::string& ref, double x, double y, double w, double h
   return Svg(IconSet::Svg(ref, color), x, y, w, h);
 }
 
+bool Canvas::OutlinedIcon(const std::string& ref, double x, double y, double w, double h,
+                          const Rgba& top, const Rgba& bottom, const Rgba& outline, double width,
+                          double thicken) {
+  const std::string svg = IconSet::Svg(ref, "#ffffff");
+  if (svg.empty()) return false;
+  // The silhouette once, as a mask; the outline and the thicker face are that mask stamped
+  // around a circle, which grows the shape evenly whatever its paths are made of.
+  cairo_push_group_with_content(cr_, CAIRO_CONTENT_ALPHA);
+  const bool ok = Svg(svg, x, y, w, h);
+  cairo_pattern_t* mask = cairo_pop_group(cr_);
+  if (ok) {
+    auto stamp = [&](double radius, int steps) {
+      for (int i = 0; i < steps; ++i) {
+        const double a = 2 * M_PI * i / steps;
+        cairo_save(cr_);
+        cairo_translate(cr_, radius * std::cos(a), radius * std::sin(a));
+        cairo_mask(cr_, mask);
+        cairo_restore(cr_);
+      }
+    };
+    Source(outline);
+    const double grow = thicken + width;
+    stamp(grow, 24);
+    stamp(grow * 0.55, 12);
+    cairo_pattern_t* face = cairo_pattern_create_linear(0, y, 0, y + h);
+    cairo_pattern_add_color_stop_rgba(face, 0, top.r, top.g, top.b, top.a);
+    cairo_pattern_add_color_stop_rgba(face, 1, bottom.r, bottom.g, bottom.b, bottom.a);
+    cairo_set_source(cr_, face);
+    if (thicken > 0) stamp(thicken, 12);
+    cairo_mask(cr_, mask);
+    cairo_pattern_destroy(face);
+  }
+  cairo_pattern_destroy(mask);
+  return ok;
+}
+
 void Canvas::SelectFont(Font font, double size) {
   switch (font) {
     case Font::kTitle:

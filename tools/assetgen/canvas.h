@@ -56,6 +56,10 @@ class Canvas {
   // An icon of the npm sets ("noto:bat"); false when missing, so the caller draws a fallback.
   bool Icon(const std::string& ref, double x, double y, double w, double h,
             const std::string& color = "#ffffff");
+  // The icon as a bold sticker: its silhouette grown by `thicken`, filled with a gradient from
+  // `top` to `bottom` and ringed by an `outline` of `width` pixels; false when missing.
+  bool OutlinedIcon(const std::string& ref, double x, double y, double w, double h, const Rgba& top,
+                    const Rgba& bottom, const Rgba& outline, double width, double thicken);
   // Text centred on (cx, cy) with an outline; `max_width` shrinks the size to fit.
   void Text(const std::string& text, Font font, double size, double cx, double cy, const Rgba& fill,
             const Rgba& outline, double outline_width, double max_width = 0);

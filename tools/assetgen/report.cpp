@@ -80,9 +80,9 @@ bool CellLuminances(const Manifest& manifest, double out[2]) {
 }
 
 // Each prop drawn twice, with and without its symbol: the pixels that differ are the symbol.
-// face/tile: the symbol's light face against the tile behind it; rim/tile: the symbol's outer
-// edge (outline or face, whichever is there) against the tile, the figure that decides whether
-// the shape reads; tile/cell: the tile's body against the darker board cell (above 1 = lighter).
+// face/tile: the symbol's light face against the tile behind it; rim/tile: the median over the
+// symbol's outer two pixels (outline or face, whichever is there) against the tile, the figure
+// that decides whether the shape reads; tile/cell: the tile's body against the darker board cell (above 1 = lighter).
 void ReportProps(const Manifest& manifest) {
   double cells[2] = {0, 0};
   const bool have_cells = CellLuminances(manifest, cells);
@@ -104,7 +104,7 @@ void ReportProps(const Manifest& manifest) {
         int diff = 0;
         for (int ch = 0; ch < 4; ++ch)
           diff = std::max(diff, std::abs(fd[y * stride + x * 4 + ch] - td[y * stride + x * 4 + ch]));
-        symbol[y * full.w + x] = diff > 40 && tile.alpha[y * full.w + x] > 0.9;
+        symbol[y * full.w + x] = diff > 10 && tile.alpha[y * full.w + x] > 0.9;
       }
     cairo_surface_destroy(full_s);
     cairo_surface_destroy(bare_s);
@@ -117,8 +117,13 @@ void ReportProps(const Manifest& manifest) {
         if (tile.alpha[i] > 0.95) body += tile.lum[i], ++body_n;
         if (!symbol[i]) continue;
         under.push_back(tile.lum[i]);
-        const bool edge = x == 0 || y == 0 || x == full.w - 1 || y == full.h - 1 || !symbol[i - 1] ||
-                          !symbol[i + 1] || !symbol[i - full.w] || !symbol[i + full.w];
+        // The edge band: symbol pixels within two pixels of the tile, as wide as an outline.
+        bool edge = false;
+        for (int dy = -2; dy <= 2 && !edge; ++dy)
+          for (int dx = -2; dx <= 2 && !edge; ++dx) {
+            const int xx = x + dx, yy = y + dy;
+            edge = xx < 0 || yy < 0 || xx >= full.w || yy >= full.h || !symbol[yy * full.w + xx];
+          }
         if (edge) rims.push_back(Contrast(full.lum[i], tile.lum[i]));
       }
     const double tile_l = Median(under);

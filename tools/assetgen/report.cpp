@@ -183,6 +183,17 @@ std::vector<float> DecodeMp3(const std::string& path, int* rate) {
   }
   hip_decode_exit(hip);
   *rate = info.samplerate > 0 ? info.samplerate : 22050;
+  // Drop the encoder's delay and padding as a gapless decoder does, by the numbers in the
+  // info frame's encoder tag (twelve bits each, 21 bytes after its name).
+  const std::string head(data.begin(), data.begin() + std::min<size_t>(data.size(), 512));
+  const size_t tag = head.find("LAME");
+  if ((head.find("Info") != std::string::npos || head.find("Xing") != std::string::npos) &&
+      tag != std::string::npos && tag + 24 <= head.size()) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(head[tag + i]); };
+    const size_t delay = (byte(21) << 4) | (byte(22) >> 4);
+    const size_t padding = ((byte(22) & 15) << 8) | byte(23);
+    if (delay + padding < out.size()) out = std::vector<float>(out.begin() + delay, out.end() - padding);
+  }
   return out;
 }
 
@@ -206,11 +217,13 @@ double BandShare(const std::vector<float>& x, int rate, double lo, double hi) {
   return band / all;
 }
 
-// Loudness, peak, where the energy sits, the level of the last 5 ms (a click when high) and,
-// for loops, the jump across the seam compared with the sound's own sample-to-sample steps.
+// Loudness, peak, where the energy sits (the share below 100 Hz, the share at 150-400 Hz and
+// the RMS frequency, which tells a bright timbre from a dark one), the level of the last 2 ms
+// (a click when high) and, for loops, the jump across the seam compared with the sound's own
+// sample-to-sample steps.
 void ReportSounds(const Manifest& manifest, const std::string& resources) {
-  std::printf("\n%-30s %6s %7s %7s %6s %6s %8s %s\n", "sound", "secs", "RMS dB", "peak dB",
-              "<100Hz", "150-400", "end dB", "seam");
+  std::printf("\n%-30s %6s %7s %7s %6s %7s %7s %7s %s\n", "sound", "secs", "RMS dB", "peak dB",
+              "<100Hz", "150-400", "mean Hz", "end dB", "seam");
   for (const Item& item : manifest.items()) {
     if (item.kind != Kind::kSound) continue;
     const std::string path = resources + "/" + item.name;
@@ -221,13 +234,15 @@ void ReportSounds(const Manifest& manifest, const std::string& resources) {
       std::printf("%-30s unreadable\n", item.name.c_str());
       continue;
     }
-    double sum = 0, peak = 0, steps = 0;
+    double sum = 0, peak = 0, steps = 0, slope = 0;
     for (size_t i = 0; i < x.size(); ++i) {
       sum += static_cast<double>(x[i]) * x[i];
       peak = std::fmax(peak, std::fabs(x[i]));
       if (i) steps += std::fabs(x[i] - x[i - 1]);
+      if (i) slope += static_cast<double>(x[i] - x[i - 1]) * (x[i] - x[i - 1]);
     }
-    const size_t tail = std::min<size_t>(x.size(), rate / 200);
+    const double mean_hz = rate / (2 * M_PI) * std::sqrt(slope / std::fmax(sum, 1e-12));
+    const size_t tail = std::min<size_t>(x.size(), rate / 500);
     double end = 0;
     for (size_t i = x.size() - tail; i < x.size(); ++i) end = std::fmax(end, std::fabs(x[i]));
     std::string seam = "-";
@@ -238,9 +253,9 @@ void ReportSounds(const Manifest& manifest, const std::string& resources) {
       seam = buf;
     }
     const double low = BandShare(x, rate, 30, 100), body = BandShare(x, rate, 150, 400);
-    std::printf("%-30s %6.2f %7.1f %7.1f %5.0f%% %6.0f%% %8.1f %s\n", item.name.c_str(),
+    std::printf("%-30s %6.2f %7.1f %7.1f %5.0f%% %6.0f%% %7.0f %7.1f %s\n", item.name.c_str(),
                 static_cast<double>(x.size()) / rate, Db(std::sqrt(sum / x.size())), Db(peak),
-                low * 100, body * 100, Db(end), seam.c_str());
+                low * 100, body * 100, mean_hz, Db(end), seam.c_str());
   }
 }
 

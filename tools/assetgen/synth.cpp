@@ -69,26 +69,40 @@ Formants VowelFormants(char vowel, double scale) {
   return out;
 }
 
+// The noisy consonants: a burst of filtered noise whose band follows the voice's tract size
+// (`scaled`), or for 'h' the band of the vowel's second formant.
+struct Fricative {
+  char name;
+  double length, level;
+  Track::Filter mode;
+  double from_hz, to_hz, q, attack, decay;
+  bool scaled;
+};
+
+constexpr Fricative kFricatives[] = {
+    {'s', 0.075, 0.5, Track::Filter::kBand, 6200, 6800, 2.5, 0.02, 8, true},
+    {'S', 0.075, 0.55, Track::Filter::kBand, 2700, 3000, 2, 0.02, 8, true},
+    {'f', 0.075, 0.25, Track::Filter::kHigh, 3000, 3500, 0.7, 0.01, 10, false},
+    {'h', 0.05, 0.3, Track::Filter::kBand, 0, 0, 3, 0.01, 6, true},
+    {'k', 0.035, 0.7, Track::Filter::kBand, 2100, 1800, 2, 0.001, 60, true},
+    {'t', 0.035, 0.7, Track::Filter::kBand, 4600, 4200, 1.5, 0.001, 70, true},
+    {'p', 0.035, 0.6, Track::Filter::kLow, 1400, 900, 0.8, 0.001, 70, false},
+};
+
+const Fricative* FricativeOf(char c) {
+  for (const Fricative& f : kFricatives)
+    if (f.name == c) return &f;
+  return nullptr;
+}
+
+// Hummed consonants: the voice's pitch with only its lowest harmonics.
+bool Hummed(char c) {
+  return c == 'm' || c == 'n' || c == 'l' || c == 'r';
+}
+
 double ConsonantLength(char c) {
-  switch (c) {
-    case 's':
-    case 'S':
-    case 'f':
-      return 0.075;
-    case 'h':
-      return 0.05;
-    case 'k':
-    case 't':
-    case 'p':
-      return 0.035;
-    case 'm':
-    case 'n':
-    case 'l':
-    case 'r':
-      return 0.045;
-    default:
-      return 0;
-  }
+  if (const Fricative* f = FricativeOf(c)) return f->length;
+  return Hummed(c) ? 0.045 : 0;
 }
 
 }  // namespace
@@ -203,41 +217,16 @@ void Track::Noise(double start, double dur, double amp, Filter mode, double from
 
 void Track::Consonant(const Syllable& s, const VoiceTimbre& voice, double amp, unsigned seed) {
   const double len = ConsonantLength(s.consonant);
-  const double sc = voice.formant_scale;
-  switch (s.consonant) {
-    case 's':
-      Noise(s.at, len, amp * 0.5, Filter::kBand, 6200 * sc, 6800 * sc, 2.5, 0.02, 8, seed);
-      break;
-    case 'S':
-      Noise(s.at, len, amp * 0.55, Filter::kBand, 2700 * sc, 3000 * sc, 2, 0.02, 8, seed);
-      break;
-    case 'f':
-      Noise(s.at, len, amp * 0.25, Filter::kHigh, 3000, 3500, 0.7, 0.01, 10, seed);
-      break;
-    case 'h':
-      Noise(s.at, len, amp * 0.3, Filter::kBand, VowelFormants(s.vowel, sc).f[1],
-            VowelFormants(s.vowel, sc).f[1], 3, 0.01, 6, seed);
-      break;
-    case 'k':
-      Noise(s.at, len, amp * 0.7, Filter::kBand, 2100 * sc, 1800 * sc, 2, 0.001, 60, seed);
-      break;
-    case 't':
-      Noise(s.at, len, amp * 0.7, Filter::kBand, 4600 * sc, 4200 * sc, 1.5, 0.001, 70, seed);
-      break;
-    case 'p':
-      Noise(s.at, len, amp * 0.6, Filter::kLow, 1400, 900, 0.8, 0.001, 70, seed);
-      break;
-    case 'm':
-    case 'n':
-    case 'l':
-    case 'r':
-      // A hummed onset: the voice's pitch with only its lowest harmonics.
-      Tone(s.at, len + 0.02, voice.pitch * s.from, amp * 0.35,
-           {{1, 1, 0}, {2, 0.3, 0}, {3, s.consonant == 'l' || s.consonant == 'r' ? 0.25 : 0.05, 0}},
-           0.01, 0);
-      break;
-    default:
-      break;
+  if (const Fricative* f = FricativeOf(s.consonant)) {
+    const double sc = f->scaled ? voice.formant_scale : 1.0;
+    const double formant = VowelFormants(s.vowel, voice.formant_scale).f[1];
+    const double from = f->from_hz > 0 ? f->from_hz * sc : formant;
+    const double to = f->to_hz > 0 ? f->to_hz * sc : formant;
+    Noise(s.at, len, amp * f->level, f->mode, from, to, f->q, f->attack, f->decay, seed);
+  } else if (Hummed(s.consonant)) {
+    const bool liquid = s.consonant == 'l' || s.consonant == 'r';
+    Tone(s.at, len + 0.02, voice.pitch * s.from, amp * 0.35,
+         {{1, 1, 0}, {2, 0.3, 0}, {3, liquid ? 0.25 : 0.05, 0}}, 0.01, 0);
   }
 }
 

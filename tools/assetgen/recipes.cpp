@@ -11,6 +11,7 @@ const RecipeTable& Table() {
     RecipeTable t;
     AddPropRecipes(&t);
     AddEffectRecipes(&t);
+    AddBlastRecipes(&t);
     AddElementRecipes(&t);
     AddCharacterRecipes(&t);
     AddInterfaceRecipes(&t);

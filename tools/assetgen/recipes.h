@@ -18,6 +18,7 @@ using RecipeTable = std::map<std::string, DrawFn>;
 // Each family of pictures adds its recipes to the table.
 void AddPropRecipes(RecipeTable* table);
 void AddEffectRecipes(RecipeTable* table);
+void AddBlastRecipes(RecipeTable* table);
 void AddElementRecipes(RecipeTable* table);
 void AddCharacterRecipes(RecipeTable* table);
 void AddInterfaceRecipes(RecipeTable* table);

@@ -56,6 +56,15 @@ void Canvas::RoundRect(double x, double y, double w, double h, double r) {
   cairo_close_path(cr_);
 }
 
+void Canvas::Ellipse(double cx, double cy, double rx, double ry) {
+  cairo_save(cr_);
+  cairo_translate(cr_, cx, cy);
+  cairo_scale(cr_, rx, ry);
+  cairo_new_sub_path(cr_);
+  cairo_arc(cr_, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr_);
+}
+
 void Canvas::Polygon(int sides, double cx, double cy, double radius, double rotation) {
   cairo_new_sub_path(cr_);
   for (int i = 0; i < sides; ++i) {

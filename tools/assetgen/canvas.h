@@ -38,6 +38,7 @@ class Canvas {
   int height() const { return h_; }
 
   void RoundRect(double x, double y, double w, double h, double r);
+  void Ellipse(double cx, double cy, double rx, double ry);
   void Polygon(int sides, double cx, double cy, double radius, double rotation);
   void Star(int points, double cx, double cy, double outer, double inner, double rotation);
   void Source(const Rgba& c);

@@ -14,6 +14,7 @@ const RecipeTable& Table() {
     AddBlastRecipes(&t);
     AddElementRecipes(&t);
     AddCharacterRecipes(&t);
+    AddWitchRecipes(&t);
     AddInterfaceRecipes(&t);
     AddWidgetRecipes(&t);
     AddSceneRecipes(&t);

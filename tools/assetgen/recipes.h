@@ -21,6 +21,7 @@ void AddEffectRecipes(RecipeTable* table);
 void AddBlastRecipes(RecipeTable* table);
 void AddElementRecipes(RecipeTable* table);
 void AddCharacterRecipes(RecipeTable* table);
+void AddWitchRecipes(RecipeTable* table);
 void AddInterfaceRecipes(RecipeTable* table);
 void AddWidgetRecipes(RecipeTable* table);
 void AddSceneRecipes(RecipeTable* table);

@@ -8,38 +8,41 @@ namespace assetgen {
 namespace {
 
 struct MonsterLook {
-  const char* icon;
-  const char* tint;  // for single-colour icons
-  const char* bg;
+  const char* icon;  // the motif from the icon set, drawn in the game's outlined style
+  const char* body;
+  const char* aura;
   bool fire;
-  const char* weapon = "";  // a game-icons weapon held beside the monster
+  const char* weapon = "";  // a weapon held beside the monster
 };
 
 const MonsterLook kMonsters[14] = {
-    {"noto:fairy", "", "#7be08a", false},
-    {"noto:ant", "", "#c8925a", false},
-    {"noto:goblin", "", "#ffb03a", false},
-    {"game-icons:praying-mantis", "#5ad36a", "#2f8a4a", false},
-    {"noto:spider", "", "#9b6bd6", false},
-    {"noto:fox", "", "#ff9a3c", false},
-    {"noto:eagle", "", "#ff5a3a", true},
-    {"noto:moai", "", "#a8a0b8", false},
-    {"noto:boar", "", "#ff7a2a", true},
-    {"noto:zombie", "", "#6fbf5a", false},
-    {"noto:ogre", "", "#d6336c", false},
-    {"noto:dragon", "", "#8a3ad6", false},
-    {"game-icons:centaur", "#ffb03a", "#ff5a1f", true},
-    {"noto:woman-zombie", "", "#4a7a3a", false, "game-icons:battle-axe"},
+    {"game-icons:imp-laugh", "#b8f070", "#3a8a2a", false},
+    {"game-icons:ant", "#c8502a", "#7a2a10", false},
+    {"game-icons:goblin-head", "#8ad05a", "#ff9a1f", false},
+    {"game-icons:praying-mantis", "#6ad35a", "#1f6a2a", false},
+    {"game-icons:spider-alt", "#6a5aa0", "#c040ff", false},
+    {"game-icons:fox-head", "#ff8a2a", "#ff3a1f", false},
+    {"game-icons:eagle-head", "#e8c890", "#ff3a1f", true},
+    {"game-icons:moai", "#a8a0b8", "#5aa0ff", false},
+    {"game-icons:boar", "#a86a4a", "#ff5a1f", true},
+    {"game-icons:shambling-zombie", "#8ac86a", "#4aff6a", false},
+    {"game-icons:ogre", "#e0506a", "#ff2a3a", false},
+    {"game-icons:spiked-dragon-head", "#9a5ae0", "#ff3aa0", false},
+    {"game-icons:centaur", "#e8a04a", "#ff5a1f", true},
+    {"game-icons:orc-head", "#6a9a7a", "#a0ff5a", false, "game-icons:battle-axe"},
 };
 
+// A monster: a threatening aura, flames at its feet for the fiery ones, its body in the
+// outlined style and, for some, a weapon; all inside the frame with room to spare.
 void Monster(Canvas& c, const Item& item) {
   const double w = c.width(), h = c.height();
   const int n = (static_cast<int>(item.Number("n0", 1)) + 13) % 14;
   const MonsterLook& m = kMonsters[n];
-  const Rgba bg = Rgba::Parse(m.bg);
-  c.Glow(w / 2, h * 0.5, w * 0.5, bg.With(0.75));
+  const Rgba body = Rgba::Parse(m.body), aura = Rgba::Parse(m.aura);
+  c.Glow(w / 2, h * 0.5, w * 0.48, aura.With(0.55));
+  c.Glow(w / 2, h * 0.5, w * 0.3, palette::kNight.With(0.5));
   c.Ellipse(w / 2, h * 0.9, w * 0.32, h * 0.05);
-  c.Source(palette::kInk.With(0.35));
+  c.Source(palette::kInk.With(0.45));
   cairo_fill(c.cr());
   if (m.fire) {
     for (int i = 0; i < 5; ++i) {
@@ -50,21 +53,13 @@ void Monster(Canvas& c, const Item& item) {
       c.FillVertical(Rgba::Parse("#ffe27a"), Rgba::Parse("#ff3a1f").With(0.8), h * 0.5, h * 0.88);
     }
   }
-  const double s = w * 0.78;
-  bool ok;
-  if (*m.tint) {
-    c.Icon(m.icon, (w - s) / 2 + 3, h * 0.1 + 4, s, s, palette::kInk.Hex());
-    ok = c.Icon(m.icon, (w - s) / 2, h * 0.1, s, s, m.tint);
-  } else {
-    ok = c.Icon(m.icon, (w - s) / 2, h * 0.1, s, s);
-  }
-  if (*m.weapon) {
-    c.Icon(m.weapon, w * 0.56 + 2, h * 0.3 + 3, w * 0.42, w * 0.42, palette::kInk.Hex());
-    c.Icon(m.weapon, w * 0.56, h * 0.3, w * 0.42, w * 0.42, "#d8d0e8");
-  }
+  const double s = w * 0.74;
+  const bool ok = DrawSticker(c, m.icon, (w - s) / 2, h * 0.1, s, s, body, 3.5);
+  if (*m.weapon) DrawSticker(c, m.weapon, w * 0.52, h * 0.28, w * 0.42, w * 0.42,
+                             Rgba::Parse("#c8c0d8"), 3);
   if (!ok) {
     c.Ellipse(w / 2, h * 0.5, w * 0.3, h * 0.32);
-    c.Source(bg.Darker(0.3));
+    c.Source(body.Darker(0.3));
     cairo_fill(c.cr());
     c.Text(std::to_string(n + 1), Font::kTitle, h * 0.3, w / 2, h / 2, palette::kWhite,
            palette::kInk, 4);

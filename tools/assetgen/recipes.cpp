@@ -69,6 +69,14 @@ void DrawGem(Canvas& c, double x, double y, double w, double h, double radius, c
   c.FillVertical({1, 1, 1, 0.55}, {1, 1, 1, 0.0}, y + h * 0.07, y + h * 0.43);
 }
 
+bool DrawSticker(Canvas& c, const std::string& icon, double x, double y, double w, double h,
+                 const Rgba& color, double outline) {
+  const Rgba rim = color.Lighter(0.65).With(0.85);
+  if (!c.OutlinedIcon(icon, x, y, w, h, rim, rim, rim, outline + 2.5, 0.5)) return false;
+  return c.OutlinedIcon(icon, x, y, w, h, color.Lighter(0.35), color.Darker(0.35), palette::kInk,
+                        outline, 0.5);
+}
+
 double Progress(const Item& item) {
   // frame / count: loops close seamlessly and one-shot effects end nearly faded, not empty.
   return item.count > 1 ? static_cast<double>(item.frame) / item.count : 0.0;

@@ -37,6 +37,11 @@ Rgba ParamColor(const Item& item, const std::string& key, const Rgba& fallback);
 // A glossy jewel-like badge: rounded body, rim, top highlight.
 void DrawGem(Canvas& c, double x, double y, double w, double h, double radius, const Rgba& base,
              const Rgba& rim);
+// An icon of the sets as a character in the game's drawn style: its silhouette in `color`
+// shaded from light to dark, an ink outline and a pale rim outside that so it stands out on
+// the dark panels; false when the icon is missing.
+bool DrawSticker(Canvas& c, const std::string& icon, double x, double y, double w, double h,
+                 const Rgba& color, double outline = 3);
 // Frame progress of an animation item, from 0 for the first frame towards 1.
 double Progress(const Item& item);
 

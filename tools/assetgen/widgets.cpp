@@ -26,7 +26,15 @@ void Selector(Canvas& c, const Item&) {
 
 void Hand(Canvas& c, const Item&) {
   const double w = c.width(), h = c.height();
-  if (c.Icon("noto:backhand-index-pointing-up", 2, 2, w - 4, h - 4)) return;
+  // The motif points down to the right; turned so the finger points straight up.
+  cairo_save(c.cr());
+  cairo_translate(c.cr(), w / 2, h / 2);
+  cairo_rotate(c.cr(), -0.75 * M_PI);
+  const double s = std::fmin(w, h) - 8;
+  const bool drawn = DrawSticker(c, "game-icons:pointing", -s / 2, -s / 2, s, s,
+                                 Rgba::Parse("#ffe0c8"));
+  cairo_restore(c.cr());
+  if (drawn) return;
   c.RoundRect(w * 0.38, 4, w * 0.22, h * 0.6, w * 0.11);
   c.RoundRect(w * 0.2, h * 0.45, w * 0.6, h * 0.5, w * 0.2);
   c.FillVertical(Rgba::Parse("#ffe0c8"), Rgba::Parse("#f0b890"), 0, h, true);

@@ -226,9 +226,53 @@ void Canvas::Text(const std::string& text, Font font, double size, double cx, do
   cairo_new_path(cr_);
   cairo_move_to(cr_, x, y);
   cairo_text_path(cr_, text.c_str());
-  if (outline_width > 0) Stroke(outline, outline_width, true);
+  if (outline_width > 0) OutlineKeepingCounters(outline, outline_width);
   Source(fill);
   cairo_fill(cr_);
+}
+
+void Canvas::OutlineKeepingCounters(const Rgba& outline, double width) {
+  cairo_path_t* glyphs = cairo_copy_path(cr_);
+  // The counters (the holes of 0, 6, 8, 9, a, e...): every closed part of the outline filled
+  // on its own, less the letters themselves.
+  cairo_push_group_with_content(cr_, CAIRO_CONTENT_ALPHA);
+  cairo_new_path(cr_);
+  for (int i = 0; i < glyphs->num_data; i += glyphs->data[i].header.length) {
+    const cairo_path_data_t* d = &glyphs->data[i];
+    switch (d->header.type) {
+      case CAIRO_PATH_MOVE_TO:
+        cairo_fill(cr_);
+        cairo_move_to(cr_, d[1].point.x, d[1].point.y);
+        break;
+      case CAIRO_PATH_LINE_TO:
+        cairo_line_to(cr_, d[1].point.x, d[1].point.y);
+        break;
+      case CAIRO_PATH_CURVE_TO:
+        cairo_curve_to(cr_, d[1].point.x, d[1].point.y, d[2].point.x, d[2].point.y, d[3].point.x,
+                       d[3].point.y);
+        break;
+      case CAIRO_PATH_CLOSE_PATH:
+        cairo_close_path(cr_);
+        break;
+    }
+  }
+  cairo_fill(cr_);
+  cairo_set_operator(cr_, CAIRO_OPERATOR_CLEAR);
+  cairo_append_path(cr_, glyphs);
+  cairo_fill(cr_);
+  cairo_pattern_t* counters = cairo_pop_group(cr_);
+  // The outline outside the letters only: none inside the counters, so they stay open.
+  cairo_push_group(cr_);
+  cairo_append_path(cr_, glyphs);
+  Stroke(outline, width);
+  cairo_set_operator(cr_, CAIRO_OPERATOR_DEST_OUT);
+  cairo_set_source_rgba(cr_, 0, 0, 0, 1);
+  cairo_mask(cr_, counters);
+  cairo_pop_group_to_source(cr_);
+  cairo_paint(cr_);
+  cairo_pattern_destroy(counters);
+  cairo_append_path(cr_, glyphs);
+  cairo_path_destroy(glyphs);
 }
 
 void Canvas::Paragraph(const std::string& text, Font font, double size, double x, double y,

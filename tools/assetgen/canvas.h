@@ -71,6 +71,9 @@ class Canvas {
 
  private:
   void SelectFont(Font font, double size);
+  // Strokes the outline of the current text path (kept for the fill that follows) around the
+  // letters but not inside their holes, which it would close at small sizes.
+  void OutlineKeepingCounters(const Rgba& outline, double width);
   cairo_t* cr_;
   int w_, h_;
 };

@@ -427,18 +427,12 @@ void WhiteFlash(Canvas& c, const Item&) {
   c.Glow(w / 2, w / 2, w / 2, {1, 1, 1, 1});
 }
 
+// A drop of energy, with a glow when it is the big one of the difficulty picker.
 void Drop(Canvas& c, const Item& item) {
   const double w = c.width(), h = c.height();
   const bool big = item.Number("big") > 0;
-  if (big) c.Glow(w / 2, h / 2, w / 2, palette::kTeal.With(0.6));
-  const double s = big ? 0.6 : 0.9;
-  const double x = w / 2, top = h * (0.5 - 0.45 * s), r = w * 0.32 * s, cy = h * (0.5 + 0.15 * s);
-  cairo_move_to(c.cr(), x, top);
-  cairo_curve_to(c.cr(), x + r * 0.4, cy - r * 1.2, x + r, cy - r * 0.5, x + r, cy);
-  cairo_arc(c.cr(), x, cy, r, 0, M_PI);
-  cairo_curve_to(c.cr(), x - r, cy - r * 0.5, x - r * 0.4, cy - r * 1.2, x, top);
-  c.FillVertical(Rgba::Parse("#b8f6ff"), Rgba::Parse("#2b9bff"), top, cy + r, true);
-  c.Stroke(palette::kWhite.With(0.9), 2);
+  if (big) c.Glow(w / 2, h / 2, w / 2, Rgba::Parse("#5aff8a").With(0.55));
+  DrawEnergy(c, w / 2, h / 2, std::fmin(h, w * 1.2) * (big ? 0.6 : 0.9));
 }
 
 // Rays of light fanning out above (the results board's banner glow).

@@ -170,11 +170,7 @@ void Flower(Canvas& c, const Item&) {
 void Coin(Canvas& c, const Item&) {
   const double w = c.width();
   c.Glow(w / 2, w / 2, w / 2, Rgba::Parse("#8ff3ff").With(0.6));
-  if (!c.Icon("game-icons:cut-diamond", 5, 5, w - 10, w - 10, "#bff6ff")) {
-    c.Polygon(4, w / 2, w / 2, w * 0.4, 0);
-    c.Source(Rgba::Parse("#8ff3ff"));
-    cairo_fill(c.cr());
-  }
+  DrawDiamond(c, w / 2, w / 2, w - 10);
 }
 
 void Fireball(Canvas& c, const Item&) {

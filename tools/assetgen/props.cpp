@@ -295,7 +295,7 @@ void HintButton(Canvas& c, const Item& item) {
   if (!c.Icon("game-icons:fairy-wand", 10, (h - s) / 2, s, s, "#ffffff"))
     c.Star(5, 10 + s / 2, h / 2, s / 2, s / 4.5, 0), c.Source(palette::kWhite), cairo_fill(c.cr());
   c.Text("Auto", Font::kTitle, h * 0.32, w * 0.62, h * 0.36, palette::kWhite, palette::kInk, 3);
-  c.Icon("game-icons:cut-diamond", w * 0.46, h * 0.56, h * 0.28, h * 0.28, "#bff3ff");
+  DrawDiamond(c, w * 0.46 + h * 0.14, h * 0.7, h * 0.3);
   c.Text("20", Font::kNumber, h * 0.3, w * 0.72, h * 0.7, palette::kGoldLight, palette::kInk, 3);
 }
 

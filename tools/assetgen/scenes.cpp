@@ -14,6 +14,9 @@ namespace {
 const char* const kVampire = "game-icons:female-vampire";
 const Rgba kVampireSkin{0.86, 0.78, 0.95, 1};
 const Rgba kBat{0.36, 0.22, 0.5, 1};
+// The Moon Gem of the story: not the diamonds the player earns, so not their picture.
+const char* const kMoonGem = "game-icons:crystal-shine";
+const Rgba kMoonGemColor{1.0, 0.94, 0.66, 1};
 
 void Sky(Canvas& c, double w, double h, const Rgba& top, const Rgba& bottom,
          const std::string& seed, int stars) {
@@ -267,9 +270,7 @@ void PropTile(Canvas& c, int kind, double x, double y, double s) {
 void HelpPage(Canvas& c, const Item& item) {
   const double w = c.width(), h = c.height();
   const int page = static_cast<int>(item.Number("n0", 0));
-  c.RoundRect(4, 4, w - 8, h - 8, 30);
-  c.FillVertical(palette::kCream, Rgba::Parse("#f0d8a8"), 0, h, true);
-  c.Stroke(palette::kGold, 6);
+  DrawPanelFrame(c, 5, 5, w - 10, h - 10, 30, palette::kCream, Rgba::Parse("#f0d8a8"));
   static const char* kTitles[3] = {"Match three!", "What the props do", "Skills and witches"};
   c.Text(kTitles[page], Font::kTitle, 38, w / 2, 46, Rgba::Parse("#7b3ad6"), palette::kWhite, 5);
   const Rgba ink = palette::kInk;
@@ -354,9 +355,8 @@ void Story(Canvas& c, const Item& item) {
       DrawSticker(c, kVampire, ix, iy, is, is, kVampireSkin, 3.5);
       break;
     case 3:
-      c.Glow(w / 2, iy + is / 2, is * 0.45, Rgba::Parse("#8ff3ff").With(0.6));
-      DrawSticker(c, "game-icons:cut-diamond", ix + is * 0.2, iy + is * 0.2, is * 0.6, is * 0.6,
-                  Rgba::Parse("#8ff3ff"));
+      c.Glow(w / 2, iy + is / 2, is * 0.45, kMoonGemColor.With(0.6));
+      DrawSticker(c, kMoonGem, ix + is * 0.2, iy + is * 0.2, is * 0.6, is * 0.6, kMoonGemColor);
       DrawSticker(c, "game-icons:bat", 10, 10, 70, 70, kBat);
       DrawSticker(c, "game-icons:bat", w - 80, 40, 70, 70, kBat);
       break;
@@ -376,8 +376,7 @@ void Story(Canvas& c, const Item& item) {
       // Cirno sends the Moon Gem home and the moon shines again.
       c.Glow(w * 0.64, 70, 90, palette::kGoldLight.With(0.6));
       Moon(c, w * 0.64, 70, 46);
-      DrawSticker(c, "game-icons:cut-diamond", w * 0.64 - 22, 48, 44, 44, Rgba::Parse("#8ff3ff"),
-                  2.5);
+      DrawSticker(c, kMoonGem, w * 0.64 - 22, 48, 44, 44, kMoonGemColor, 2.5);
       for (int i = 0; i < 4; ++i)
         DrawSticker(c, "game-icons:sparkles", 96 + i * 20, 150 - i * 24, 26 - i * 2, 26 - i * 2,
                     palette::kGoldLight, 1.5);
@@ -506,9 +505,8 @@ void MapDeco(Canvas& c, const Item& item) {
 
 void LeadPage(Canvas& c, const Item& item) {
   const double w = c.width(), h = c.height();
-  c.RoundRect(4, 4, w - 8, h - 8, 26);
-  c.FillVertical(Rgba::Parse("#4a2f8a").With(0.95), Rgba::Parse("#24164a").With(0.95), 0, h, true);
-  c.Stroke(palette::kGold, 5);
+  DrawPanelFrame(c, 5, 5, w - 10, h - 10, 26, Rgba::Parse("#4a2f8a").With(0.95),
+                 Rgba::Parse("#24164a").With(0.95));
   const bool click = item.Param("page") == "click";
   const int n = static_cast<int>(item.Number("n0", 0));
   if (click) {

@@ -256,11 +256,7 @@ void Roller(Canvas& c, const Item&) {
 
 void ResultBoard(Canvas& c, const Item&) {
   const double w = c.width(), h = c.height();
-  c.RoundRect(4, 30, w - 8, h - 34, 30);
-  c.FillVertical(Rgba::Parse("#4a2f8a"), Rgba::Parse("#1f1240"), 30, h, true);
-  c.Stroke(palette::kGold, 5);
-  c.RoundRect(14, 40, w - 28, h - 54, 22);
-  c.Stroke(palette::kGoldLight.With(0.4), 2);
+  DrawPanelFrame(c, 5, 30, w - 10, h - 35, 30, Rgba::Parse("#4a2f8a"), Rgba::Parse("#1f1240"));
   for (int i = 0; i < 3; ++i) {
     double y = 215 - 71.5 * i;  // rows of the results, counted from the bottom
     c.RoundRect(70, h - y - 26, w - 110, 52, 26);

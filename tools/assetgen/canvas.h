@@ -54,7 +54,7 @@ class Canvas {
   void GlowEllipse(double cx, double cy, double rx, double ry, const Rgba& c);
   // Draws an SVG document fitted into the box (keeping its aspect); false when it cannot.
   bool Svg(const std::string& svg, double x, double y, double w, double h);
-  // An icon of the npm sets ("noto:bat"); false when missing, so the caller draws a fallback.
+  // An icon of the npm set ("game-icons:bat"); false when missing, so the caller draws a fallback.
   bool Icon(const std::string& ref, double x, double y, double w, double h,
             const std::string& color = "#ffffff");
   // The icon as a bold sticker: its silhouette grown by `thicken`, filled with a gradient from

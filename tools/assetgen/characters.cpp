@@ -68,7 +68,7 @@ void Monster(Canvas& c, const Item& item) {
 
 void PassiveIcon(Canvas& c, const Item& item) {
   const double w = c.width();
-  static const char* kIcons[4] = {"game-icons:broadsword", "game-icons:spell-book",
+  static const char* kIcons[4] = {"game-icons:broadsword", "game-icons:open-book",
                                   "game-icons:heart-plus", "game-icons:crowned-heart"};
   static const char* kColors[4] = {"#ff6b3a", "#6a72ff", "#ff4f86", "#3fc46a"};
   const int i = static_cast<int>(item.Number("n0", 0)) % 4;

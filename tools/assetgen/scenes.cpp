@@ -314,7 +314,7 @@ void HelpPage(Canvas& c, const Item& item) {
     plate.params["part"] = "ring";
     DrawItem(sub, plate);
     cairo_restore(c.cr());
-    c.Icon("game-icons:spell-book", 123, 163, 70, 70, "#ffffff");
+    c.Icon("game-icons:open-book", 123, 163, 70, 70, "#ffffff");
   }
 }
 

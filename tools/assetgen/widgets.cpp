@@ -217,7 +217,7 @@ void PassivePanel(Canvas& c, const Item&) {
   c.RoundRect(3, 3, w - 6, h - 6, 16);
   c.FillVertical(Rgba::Parse("#2a1a52").With(0.92), Rgba::Parse("#140a2e").With(0.92), 0, h, true);
   c.Stroke(palette::kGold, 3);
-  static const char* kIcons[4] = {"game-icons:broadsword", "game-icons:spell-book",
+  static const char* kIcons[4] = {"game-icons:broadsword", "game-icons:open-book",
                                   "game-icons:heart-plus", "game-icons:crowned-heart"};
   static const char* kColors[4] = {"#ff9a6a", "#9aa2ff", "#ff8fb8", "#7be08a"};
   const double pos[4][2] = {{30, 35}, {140, 35}, {30, 80}, {140, 80}};

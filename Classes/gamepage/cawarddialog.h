@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_CAWARDDIALOG_H_
-#define COVEN_GAMEPAGE_CAWARDDIALOG_H_
+#pragma once
 
 #include "engine/scene/layer.h"
 
@@ -36,5 +35,3 @@ class CAwardDialog : public engine::Layer {
   engine::LabelTTF* energy_label_ = nullptr;
   engine::LabelTTF* unlock_label_ = nullptr;
 };
-
-#endif  // COVEN_GAMEPAGE_CAWARDDIALOG_H_

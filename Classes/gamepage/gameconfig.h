@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_GAMECONFIG_H_
-#define COVEN_GAMEPAGE_GAMECONFIG_H_
+#pragma once
 
 namespace gameconfig {
 
@@ -24,5 +23,3 @@ constexpr int ApplyPowerRate(int value, int level_type) {
 }
 
 }  // namespace gameconfig
-
-#endif  // COVEN_GAMEPAGE_GAMECONFIG_H_

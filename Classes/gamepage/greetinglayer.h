@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_GREETINGLAYER_H_
-#define COVEN_GAMEPAGE_GREETINGLAYER_H_
+#pragma once
 
 #include "engine/scene/layercolor.h"
 
@@ -63,5 +62,3 @@ class GreetingLayer : public engine::LayerColor {
   engine::Node* oppo_half_ = nullptr;
   engine::Sprite* strong_mark_ = nullptr;
 };
-
-#endif  // COVEN_GAMEPAGE_GREETINGLAYER_H_

@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_PAUSELAYER_H_
-#define COVEN_GAMEPAGE_PAUSELAYER_H_
+#pragma once
 
 #include <cstdint>
 #include <vector>
@@ -67,5 +66,3 @@ class PauseLayer : public ModalDialog {
   ExitDialog* exit_dialog_ = nullptr;
   std::vector<engine::Menu*> menus_;
 };
-
-#endif  // COVEN_GAMEPAGE_PAUSELAYER_H_

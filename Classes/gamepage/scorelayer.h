@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_SCORELAYER_H_
-#define COVEN_GAMEPAGE_SCORELAYER_H_
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -87,5 +86,3 @@ class ScoreLayer : public ModalDialog {
   // The jingle and the voice greet the board once, not again when the upgrade page is left.
   bool greeted_ = false;
 };
-
-#endif  // COVEN_GAMEPAGE_SCORELAYER_H_

@@ -1,5 +1,4 @@
-#ifndef COVEN_UTIL_MENUUTIL_H_
-#define COVEN_UTIL_MENUUTIL_H_
+#pragma once
 
 #include <string>
 
@@ -18,5 +17,3 @@ engine::MenuItemSprite* GetItem(const std::string& normal, const std::string& se
                                 float pressed_scale, engine::MenuItem::Callback callback);
 
 }  // namespace MenuUtil
-
-#endif  // COVEN_UTIL_MENUUTIL_H_

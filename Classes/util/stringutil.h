@@ -1,5 +1,4 @@
-#ifndef COVEN_UTIL_STRINGUTIL_H_
-#define COVEN_UTIL_STRINGUTIL_H_
+#pragma once
 
 #include <string>
 
@@ -9,5 +8,3 @@ namespace util {
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 }  // namespace util
-
-#endif  // COVEN_UTIL_STRINGUTIL_H_

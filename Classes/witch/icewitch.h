@@ -1,5 +1,4 @@
-#ifndef COVEN_WITCH_ICEWITCH_H_
-#define COVEN_WITCH_ICEWITCH_H_
+#pragma once
 
 #include <deque>
 #include <functional>
@@ -96,5 +95,3 @@ class IceWitch : public Witch {
   int battle_ = 0;
   int weak_cast_ = 0;
 };
-
-#endif  // COVEN_WITCH_ICEWITCH_H_

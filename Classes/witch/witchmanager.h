@@ -1,5 +1,4 @@
-#ifndef COVEN_WITCH_WITCHMANAGER_H_
-#define COVEN_WITCH_WITCHMANAGER_H_
+#pragma once
 
 #include <string>
 #include <vector>
@@ -54,5 +53,3 @@ class WitchManager {
 
   std::vector<Witch*> witches_;
 };
-
-#endif  // COVEN_WITCH_WITCHMANAGER_H_

@@ -1,38 +1,10 @@
 #include "engine/action/callbacks.h"
 
-#include "engine/base/create.h"
-
 namespace engine {
-
-CallFunc* CallFunc::create(std::function<void()> function) {
-  CallFunc* action = new CallFunc();
-  action->function_ = std::move(function);
-  return Autoreleased(action);
-}
-
-CallFunc* CallFunc::Clone() const {
-  return create(function_);
-}
-CallFunc* CallFunc::Reverse() const {
-  return Clone();
-}
 
 void CallFunc::Update(float t) {
   (void)t;
   if (function_) function_();
-}
-
-CallFuncN* CallFuncN::create(std::function<void(Node*)> function) {
-  CallFuncN* action = new CallFuncN();
-  action->function_ = std::move(function);
-  return Autoreleased(action);
-}
-
-CallFuncN* CallFuncN::Clone() const {
-  return create(function_);
-}
-CallFuncN* CallFuncN::Reverse() const {
-  return Clone();
 }
 
 void CallFuncN::Update(float t) {

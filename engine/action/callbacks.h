@@ -4,35 +4,47 @@
 // pointer.
 
 #include <functional>
+#include <utility>
 
 #include "engine/action/actioninstant.h"
+#include "engine/base/create.h"
 
 namespace engine {
 
-// Calls a function with no argument.
-class CallFunc : public ActionInstant {
+// What the call-backs of one function share: made with it, cloned with it, their own reverse.
+template <class Self, class Function>
+class CallbackOf : public ActionInstant {
  public:
-  static CallFunc* create(std::function<void()> function);
-  CallFunc* Clone() const override;
-  CallFunc* Reverse() const override;
+  static Self* create(Function function) {
+    Self* action = new Self();
+    action->function_ = std::move(function);
+    return Autoreleased(action);
+  }
+  ActionInstant* Clone() const override { return create(function_); }
+  ActionInstant* Reverse() const override { return Clone(); }
+
+ protected:
+  Function function_;
+};
+
+// Calls a function with no argument.
+class CallFunc : public CallbackOf<CallFunc, std::function<void()>> {
+ public:
   void Update(float t) override;
 
  private:
+  friend CallbackOf;
   CallFunc() = default;
-  std::function<void()> function_;
 };
 
 // Calls a function with the target node.
-class CallFuncN : public ActionInstant {
+class CallFuncN : public CallbackOf<CallFuncN, std::function<void(Node*)>> {
  public:
-  static CallFuncN* create(std::function<void(Node*)> function);
-  CallFuncN* Clone() const override;
-  CallFuncN* Reverse() const override;
   void Update(float t) override;
 
  private:
+  friend CallbackOf;
   CallFuncN() = default;
-  std::function<void(Node*)> function_;
 };
 
 // Calls a function with the target node and a data pointer given at creation.

@@ -27,9 +27,9 @@ bool ParseNumber(const std::string& text, double* out) {
   return true;
 }
 
-std::string Quoted(const std::string& value) {
-  std::string out = "'";
-  for (char c : value) {
+std::string EscapedControls(const std::string& text) {
+  std::string out;
+  for (char c : text) {
     const unsigned char byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7f) {
       char escaped[5];
@@ -39,7 +39,11 @@ std::string Quoted(const std::string& value) {
       out += c;
     }
   }
-  return out + "'";
+  return out;
+}
+
+std::string Quoted(const std::string& value) {
+  return "'" + EscapedControls(value) + "'";
 }
 
 }  // namespace engine

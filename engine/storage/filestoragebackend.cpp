@@ -269,8 +269,11 @@ bool FileStorageBackend::Save(const Values& values) {
     const std::string backup = path_ + ".bak";
     const std::string new_backup = backup + ".tmp";
     ::unlink(new_backup.c_str());  // left by a save that was stopped
-    if (::link(path_.c_str(), new_backup.c_str()) != 0 ||
-        std::rename(new_backup.c_str(), backup.c_str()) != 0) {
+    // A file system without hard links (the browser's) gets a synced copy instead.
+    std::string current;
+    const bool kept = ::link(path_.c_str(), new_backup.c_str()) == 0 ||
+                      (ReadWholeFile(path_, &current) && WriteAndSync(new_backup, current));
+    if (!kept || std::rename(new_backup.c_str(), backup.c_str()) != 0) {
       Log(LogPriority::kWarn, "cannot keep %s as a backup: %s", path_.c_str(),
           std::strerror(errno));
     }

@@ -189,6 +189,8 @@ TEST_F(ActionTest, FamiliesCloneAndReverseIntoTheRightKinds) {
       {"toggle", ToggleVisibility::create(), &IsA<ToggleVisibility>, &IsA<ToggleVisibility>},
       {"flip x", FlipX::create(true), &IsA<FlipX>, &IsA<FlipX>},
       {"flip y", FlipY::create(true), &IsA<FlipY>, &IsA<FlipY>},
+      {"call", CallFunc::create([] {}), &IsA<CallFunc>, &IsA<CallFunc>},
+      {"call with the node", CallFuncN::create([](Node*) {}), &IsA<CallFuncN>, &IsA<CallFuncN>},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

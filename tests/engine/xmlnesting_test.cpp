@@ -56,7 +56,9 @@ TEST(XmlNestingTest, AgreesWithTheReader) {
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);
     const int depth = testsupport::XmlReaderDepth(text);
-    if (depth >= 0) EXPECT_EQ(XmlNesting(text.c_str()), depth);
+    if (depth >= 0) {
+      EXPECT_EQ(XmlNesting(text.c_str()), depth);
+    }
   }
   // A refused text counts at least as deep as the reader went before it stopped.
   EXPECT_EQ(XmlNesting("<a><b><c>"), 3);

@@ -170,49 +170,7 @@ void Flower(Canvas& c, const Item&) {
 void Coin(Canvas& c, const Item&) {
   const double w = c.width();
   c.Glow(w / 2, w / 2, w / 2, Rgba::Parse("#8ff3ff").With(0.6));
-  if (!c.Icon("game-icons:cut-diamond", 5, 5, w - 10, w - 10, "#bff6ff")) {
-    c.Polygon(4, w / 2, w / 2, w * 0.4, 0);
-    c.Source(Rgba::Parse("#8ff3ff"));
-    cairo_fill(c.cr());
-  }
-}
-
-// Flickering flame tongues; colours from the manifest (fire, poison, dark).
-void FlameShape(Canvas& c, double cx, double base, double fw, double fh, double t, double seed) {
-  const double sway = std::sin(t * 2 * M_PI + seed) * fw * 0.25;
-  cairo_move_to(c.cr(), cx - fw / 2, base);
-  cairo_curve_to(c.cr(), cx - fw / 2, base - fh * 0.5, cx + sway - fw * 0.2, base - fh * 0.7,
-                 cx + sway, base - fh);
-  cairo_curve_to(c.cr(), cx + sway + fw * 0.2, base - fh * 0.7, cx + fw / 2, base - fh * 0.5,
-                 cx + fw / 2, base);
-  cairo_close_path(c.cr());
-}
-
-void Flame(Canvas& c, const Item& item) {
-  const double w = c.width(), h = c.height(), t = Progress(item);
-  const Rgba col = ParamColor(item, "color", Rgba::Parse("#ff7a2a"));
-  const Rgba hot = ParamColor(item, "color2", Rgba::Parse("#ffe27a"));
-  const double grow = 0.75 + 0.25 * std::sin(t * 2 * M_PI);
-  c.Glow(w / 2, h * 0.65, w * 0.45, col.With(0.5));
-  FlameShape(c, w / 2, h * 0.92, w * 0.7, h * 0.85 * grow, t, 0);
-  c.FillVertical(col.With(0.2), col, h * 0.1, h * 0.9);
-  FlameShape(c, w / 2, h * 0.9, w * 0.4, h * 0.55 * grow, t, 1.5);
-  c.FillVertical(palette::kWhite, hot, h * 0.35, h * 0.9);
-}
-
-void FlameWall(Canvas& c, const Item& item) {
-  const double w = c.width(), h = c.height(), t = Progress(item);
-  const Rgba col = Rgba::Parse("#ff5a1f"), hot = Rgba::Parse("#ffe27a");
-  cairo_rectangle(c.cr(), 0, h * 0.6, w, h * 0.4);
-  c.FillVertical(col.With(0), col.With(0.7), h * 0.6, h);
-  for (int i = 0; i < 12; ++i) {
-    double x = (i + 0.5) * w / 12;
-    double fh = h * (0.55 + 0.35 * std::fabs(std::sin(t * 2 * M_PI + i * 1.7)));
-    FlameShape(c, x, h, w / 9, fh, t, i * 0.9);
-    c.FillVertical(col.With(0.3), col, h - fh, h);
-    FlameShape(c, x, h, w / 18, fh * 0.6, t, i * 0.9 + 1);
-    c.FillVertical(palette::kWhite, hot, h - fh * 0.6, h);
-  }
+  DrawDiamond(c, w / 2, w / 2, w - 10);
 }
 
 void Fireball(Canvas& c, const Item&) {
@@ -223,27 +181,6 @@ void Fireball(Canvas& c, const Item&) {
   cairo_curve_to(c.cr(), w * 0.6, h * 0.9, w * 0.3, h * 0.95, 0, h / 2);
   c.FillVertical(Rgba::Parse("#ffb03a"), Rgba::Parse("#ff3a1f"), 0, h);
   c.Glow(w * 0.72, h / 2, h * 0.45, Rgba::Parse("#fff1a8"));
-}
-
-// Lightning: a jagged bolt that flickers.
-void Lightning(Canvas& c, const Item& item) {
-  const double w = c.width(), h = c.height();
-  const Rgba col = ParamColor(item, "color", palette::kGoldLight);
-  Random rnd(item.name);
-  const double a = 0.6 + 0.4 * rnd.Next();
-  double x = w / 2;
-  cairo_move_to(c.cr(), x, 0);
-  for (int i = 1; i <= 8; ++i) {
-    x = w / 2 + rnd.Range(-w * 0.35, w * 0.35);
-    cairo_line_to(c.cr(), x, h * i / 8.0);
-  }
-  c.Stroke(col.With(0.5 * a), w * 0.3);
-  cairo_move_to(c.cr(), w / 2, 0);
-  Random again(item.name);
-  again.Next();
-  for (int i = 1; i <= 8; ++i)
-    cairo_line_to(c.cr(), w / 2 + again.Range(-w * 0.35, w * 0.35), h * i / 8.0);
-  c.Stroke(palette::kWhite.With(a), 3);
 }
 
 void Fog(Canvas& c, const Item& item) {
@@ -475,10 +412,7 @@ void AddElementRecipes(RecipeTable* t) {
   (*t)["handcuff"] = Handcuff;
   (*t)["flower"] = Flower;
   (*t)["coin"] = Coin;
-  (*t)["flame"] = Flame;
-  (*t)["flamewall"] = FlameWall;
   (*t)["fireball"] = Fireball;
-  (*t)["lightning"] = Lightning;
   (*t)["fog"] = Fog;
   (*t)["skull"] = Skull;
   (*t)["poisonbar"] = PoisonBar;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/base/textparse.h"
 #include "engine/platform/headless/harness.h"
 #include "engine/scene/scene.h"
 #include "inspectboard.h"
@@ -25,9 +26,8 @@ struct Swap {
 };
 
 bool ParseInt(const char* text, long min, long max, int* value) {
-  char* end = nullptr;
-  const long parsed = std::strtol(text, &end, 10);
-  if (end == text || *end != '\0' || parsed < min || parsed > max) return false;
+  long parsed = 0;
+  if (!engine::ParseWholeNumber(text, &parsed) || parsed < min || parsed > max) return false;
   *value = static_cast<int>(parsed);
   return true;
 }

@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_PROPLAYER_AIHANDLER_H_
-#define COVEN_GAMEPAGE_PROPLAYER_AIHANDLER_H_
+#pragma once
 
 #include "gamepage/proplayer/prophandler.h"
 
@@ -19,5 +18,3 @@ class AIHandler : public PropHandler {
  private:
   explicit AIHandler(PropLayer* owner) : PropHandler(owner) {}
 };
-
-#endif  // COVEN_GAMEPAGE_PROPLAYER_AIHANDLER_H_

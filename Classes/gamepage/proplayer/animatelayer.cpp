@@ -79,8 +79,6 @@ bool AnimateLayer::init() {
   return true;
 }
 
-AnimateLayer::~AnimateLayer() = default;
-
 void AnimateLayer::OnEnter() {
   engine::Layer::OnEnter();
   auto* center = engine::NotificationCenter::SharedInstance();

@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_PROPLAYER_ANIMATELAYER_H_
-#define COVEN_GAMEPAGE_PROPLAYER_ANIMATELAYER_H_
+#pragma once
 
 #include <cstdint>
 #include <functional>
@@ -27,7 +26,6 @@ class AnimateLayer : public engine::Layer {
 
   static AnimateLayer* create();
   bool init() override;
-  ~AnimateLayer() override;
 
   void OnEnter() override;
   void OnExit() override;
@@ -60,5 +58,3 @@ class AnimateLayer : public engine::Layer {
   engine::Sprite* nodes_[kNodeCount] = {};
   RayStar* stars_[kStarCount] = {};
 };
-
-#endif  // COVEN_GAMEPAGE_PROPLAYER_ANIMATELAYER_H_

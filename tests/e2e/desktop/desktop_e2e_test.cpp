@@ -218,15 +218,15 @@ TEST(DesktopE2eTest, FullscreenUnderXvfbShowsTheWholeFrameUpright) {
   ASSERT_EQ(RunCommand("command -v xvfb-run").status, 0) << "xvfb-run is not installed";
   std::filesystem::remove(OutputPath("fullscreen.png"));
   Result run = RunCommand("env -u SDL_AUDIODRIVER " + SystemLibraryLeakSettings() +
-                          " xvfb-run -a -s '-screen 0 1200x720x24' " + Showcase() +
+                          " xvfb-run -a -s '-screen 0 1280x768x24' " + Showcase() +
                           " --fullscreen --seconds 1 --screenshot fullscreen.png");
   ASSERT_EQ(run.status, 0) << run.output;
   Picture shot(OutputPath("fullscreen.png"));
   ASSERT_TRUE(shot.ok());
-  // The 800x480 frame scaled to the whole 1200x720 screen: the checker in the top-left corner
-  // the right way up, the scroll view's block at the far right.
-  EXPECT_EQ(shot.width(), 1200);
-  EXPECT_EQ(shot.height(), 720);
+  // The 800x480 frame scaled by 1.6 to the whole 1280x768 screen, not a pixel lost: the checker
+  // in the top-left corner the right way up, the scroll view's block at the far right.
+  EXPECT_EQ(shot.width(), 1280);
+  EXPECT_EQ(shot.height(), 768);
   EXPECT_EQ(shot.At(44, 426), "255,0,0,255");
   EXPECT_EQ(shot.At(76, 394), "255,255,0,255");
   EXPECT_EQ(shot.At(670, 130), "180,40,160,255");

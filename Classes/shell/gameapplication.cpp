@@ -4,13 +4,19 @@
 
 #include "data/config.h"
 #include "engine/base/log.h"
+#include "engine/base/random.h"
 #include "engine/core/director.h"
 #include "engine/core/notificationcenter.h"
-#include "engine/platform/showcase/showcaselayer.h"
 #include "engine/resource/fileutils.h"
 #include "engine/storage/filestoragebackend.h"
 #include "engine/storage/storedsettings.h"
+#include "shell/splashlayer.h"
+#include "shell/notificationnames.h"
 #include "util/musicutil.h"
+#include "util/windowutil.h"
+
+GameApplication::GameApplication()
+    : engine::Application(engine::Size(WindowUtil::kDesignWidth, WindowUtil::kDesignHeight)) {}
 
 GameApplication::~GameApplication() {
   MusicUtil::End();
@@ -29,13 +35,13 @@ bool GameApplication::ApplicationDidFinishLaunching() {
   }
   engine::Director* director = engine::Director::SharedInstance();
   director->set_animation_interval(1.0 / 60);
-  // The first scene; the loading screen takes its place once it exists.
-  director->RunWithScene(engine::ShowcaseLayer::scene());
+  director->set_projection(engine::Director::Projection::k2D);
+  director->RunWithScene(SplashLayer::scene());
   return true;
 }
 
 void GameApplication::ApplicationDidEnterBackground() {
-  engine::NotificationCenter::SharedInstance()->PostNotification("kPause");
+  engine::NotificationCenter::SharedInstance()->PostNotification(notify::kPause);
   engine::Director::SharedInstance()->StopAnimation();
   MusicUtil::PauseBackgroundMusic();
 }

@@ -24,12 +24,12 @@ class BenchBoard : public PropLayer {
   void SubHPValue(bool) override {}
   void InitCenterPositions() override {
     for (int x = 0; x <= kSize; ++x) {
-      for (int y = 0; y <= kSize; ++y) center_positions_[x][y] = Prop::GetCenterPosition(x, y);
+      for (int y = 0; y <= kSize; ++y) set_center_position(x, y, Prop::GetCenterPosition(x, y));
     }
   }
   void Combo(int) override {}
   // Makes the next search scan the board instead of keeping the remembered swap.
-  void ForgetTip() { tip_from_ = tip_to_ = Cell(kNotSet, kNotSet); }
+  void ForgetTip() { set_tip(Cell(kNotSet, kNotSet), Cell(kNotSet, kNotSet)); }
 };
 
 struct Stage {

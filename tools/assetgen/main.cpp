@@ -18,6 +18,14 @@
 #include "tools/assetgen/generator.h"
 #include "tools/assetgen/report.h"
 
+namespace {
+
+constexpr char kUsage[] =
+    "usage: assetgen --manifest FILE --out DIR [--stamps DIR] [--jobs N] [--force] "
+    "[--contact-sheet DIR] [--report]\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
   assetgen::Generator::Options options;
   // The machine is shared with other builds: four threads unless told otherwise.
@@ -41,12 +49,13 @@ int main(int argc, char** argv) {
       sheets = v;
     } else if (std::strcmp(argv[i], "--force") == 0) {
       options.force = true;
+    } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::fputs(kUsage, stdout);
+      return 0;
     } else if (std::strcmp(argv[i], "--report") == 0) {
       report = true;
     } else {
-      std::fprintf(stderr,
-                   "usage: assetgen --manifest FILE --out DIR [--stamps DIR] [--jobs N] [--force] "
-                   "[--contact-sheet DIR] [--report]\n");
+      std::fputs(kUsage, stderr);
       return 2;
     }
   }

@@ -1,6 +1,5 @@
 // Reads a generated sound back as the game will hear it, for the review report and sheets.
-#ifndef COVEN_TOOLS_ASSETGEN_SOUNDDECODE_H_
-#define COVEN_TOOLS_ASSETGEN_SOUNDDECODE_H_
+#pragma once
 
 #include <string>
 #include <vector>
@@ -13,5 +12,3 @@ namespace assetgen {
 std::vector<float> DecodeSound(const std::string& path, int* rate);
 
 }  // namespace assetgen
-
-#endif  // COVEN_TOOLS_ASSETGEN_SOUNDDECODE_H_

@@ -1,20 +1,15 @@
 #include "inspectboard.h"
 
+#include "engine/base/create.h"
 #include "gamepage/proplayer/prop.h"
 
 InspectBoard* InspectBoard::create(int seed) {
-  InspectBoard* board = new InspectBoard();
-  if (!board->init(PropLayerInfo(seed, nullptr, nullptr))) {
-    delete board;
-    return nullptr;
-  }
-  board->Autorelease();
-  return board;
+  return engine::InitAndAutorelease(new InspectBoard(), PropLayerInfo(seed, nullptr, nullptr));
 }
 
 void InspectBoard::InitCenterPositions() {
   for (int x = 0; x <= kSize; ++x) {
-    for (int y = 0; y <= kSize; ++y) center_positions_[x][y] = Prop::GetCenterPosition(x, y);
+    for (int y = 0; y <= kSize; ++y) set_center_position(x, y, Prop::GetCenterPosition(x, y));
   }
 }
 
@@ -28,11 +23,13 @@ std::string InspectBoard::Describe() const {
     }
     text += '\n';
   }
-  if (tip_from_.first == kNotSet) {
+  const Cell from = tip_from();
+  const Cell to = tip_to();
+  if (from.first == kNotSet) {
     text += "swap none\n";
   } else {
-    text += "swap " + std::to_string(tip_from_.first) + ' ' + std::to_string(tip_from_.second) +
-            ' ' + std::to_string(tip_to_.first) + ' ' + std::to_string(tip_to_.second) + '\n';
+    text += "swap " + std::to_string(from.first) + ' ' + std::to_string(from.second) + ' ' +
+            std::to_string(to.first) + ' ' + std::to_string(to.second) + '\n';
   }
   return text;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,12 @@ class RecordingHandler : public PropHandler {
   void RunAnimation(const Prop* prop, const engine::Point& centre) override {
     effects.push_back({prop->kind(), prop->is_strong(), centre});
   }
+  void RunKnifeAnimation(const engine::Point& centre, Landing hit) override {
+    effects.push_back({kKnife, false, centre});
+    hit();
+  }
+  engine::Sprite* GetAvailableNode() override { return nullptr; }
+  void ResetNode(engine::Sprite*) override {}
   std::vector<Effect> effects;
 };
 
@@ -63,6 +70,8 @@ class TestBoard : public PropLayer {
   using PropLayer::AddHPValue;
   using PropLayer::AddSkillValue;
   using PropLayer::SubHPValue;
+  using PropLayer::set_combo_count;
+  using PropLayer::set_tip;
 
   float GetScaleFactor() const override { return 1.0f; }
   void AddSkillValue(bool) override {}
@@ -70,7 +79,13 @@ class TestBoard : public PropLayer {
   void RunHideAnimation() override {}
   void SubHPValue(bool) override {}
   void InitCenterPositions() override;
-  void Combo(int n) override { combos.push_back(n); }
+  void Combo(int n) override {
+    combos.push_back(n);
+    if (on_combo) on_combo(n);
+  }
+  void RollCritAndHide() override {
+    if (on_roll) on_roll();
+  }
   void AddSandProg(int n) override { sand.push_back(n); }
   void ReadyForSwap() override { ++ready_for_swap; }
   void HasNoThreeButHasSolve() override { ++at_rest; }
@@ -79,21 +94,15 @@ class TestBoard : public PropLayer {
   void MoveTogether() override;
 
   // Test access to the state of a move.
-  void set_combo_count(int n) { combo_count_ = n; }
-  void set_swap(Cell from, Cell to) {
-    swap_from_ = from;
-    swap_to_ = to;
-  }
-  void set_tip(Cell from, Cell to) {
-    tip_from_ = from;
-    tip_to_ = to;
-  }
+  void set_swap(Cell from, Cell to) { set_swap_cells(from, to); }
   // Lays out kinds on the live board (plain props, no state).
   void SetKinds(const Rows& rows);
   // The board as rows (top first), "*" after strong props.
   std::string Describe() const;
 
   std::vector<int> combos;
+  std::function<void(int)> on_combo;
+  std::function<void()> on_roll;
   std::vector<int> sand;
   int ready_for_swap = 0;
   int at_rest = 0;

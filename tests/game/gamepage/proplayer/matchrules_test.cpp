@@ -324,5 +324,66 @@ TEST_F(MatchRulesTest, PauseHidesThePropsAndResumeRestoresTouch) {
   EXPECT_TRUE(board->prop_at(3, 3)->sprite()->visible());
 }
 
+// The anger attack marks knives and asks the board to remove them: a board in the middle of a
+// chain lets the pending refill take them, with no second chain beside the running one.
+TEST_F(MatchRulesTest, PropsASkillMarksMidChainGoWithThePendingRefill) {
+  std::vector<std::deque<int>> refills(6);
+  refills[0] = {1, 1, 1, 4, 4, 4, 0, 2, 0};
+  refills[5] = {3};
+  TestBoard* board = MakeBoard(WithKnives(Column(0, 0, 2)), refills);
+  board->on_combo = [board](int n) {
+    if (n != 1) return;
+    board->MarkForSkill(5, 3);
+    board->RemoveSkillMarked();
+  };
+  board->DealConnect();
+  ASSERT_TRUE(StepUntil([&] { return board->at_rest > 0; }));
+  harness_->Step(FramesFor(1.0));
+  EXPECT_EQ(board->combos, (std::vector<int>{1, 2}));
+  EXPECT_EQ(board->at_rest, 1);
+  EXPECT_EQ(witch_.im_free, 1);
+  // Column 5 closed up over the removed cell and took the refill on top.
+  EXPECT_EQ(board->prop_at(5, 3)->kind(), kBottle);
+  EXPECT_EQ(board->prop_at(5, 4)->kind(), kKnife);
+}
+
+TEST_F(MatchRulesTest, PropsASkillMarksAreRemovedAtRestOrAfterTheSwapBack) {
+  for (bool during_swap_back : {false, true}) {
+    SCOPED_TRACE(during_swap_back);
+    std::vector<std::deque<int>> refills(6);
+    refills[5] = {3};
+    TestBoard* board = MakeBoard(WithKnives({}), refills);
+    const Prop* a = board->prop_at(0, 0);
+    if (during_swap_back) {
+      board->DoSwap(0, 0, 1, 0);
+      harness_->Step(FramesFor(0.3));
+    }
+    board->MarkForSkill(5, 3);
+    board->RemoveSkillMarked();
+    EXPECT_FALSE(board->touch_able());
+    ASSERT_TRUE(StepUntil([&] { return board->is_settled(); }));
+    EXPECT_EQ(board->prop_at(0, 0), a);
+    EXPECT_EQ(board->prop_at(5, 4)->kind(), kKnife);
+    EXPECT_TRUE(board->combos.empty());
+    EXPECT_EQ(board->at_rest, 1);
+    board->RemoveFromParent();
+  }
+}
+
+TEST_F(MatchRulesTest, AVolleyIsRolledOnceBeforeItsFirstKnifeFlies) {
+  TestBoard* board = MakeBoard(WithKnives(Join(Column(0, 0, 2), Row(3, 2, 4))));
+  std::vector<size_t> effects_at_roll;
+  board->on_roll = [&] { effects_at_roll.push_back(handler_->effects.size()); };
+  handler_->effects.clear();
+  board->DealConnect();
+  EXPECT_EQ(effects_at_roll, (std::vector<size_t>{0}));
+  ASSERT_TRUE(StepUntil([&] { return board->is_settled(); }));
+
+  board->prop_at(2, 2)->ChangeToKeyState();
+  const size_t before = handler_->effects.size();
+  board->ClickKey(Cell(2, 2));
+  EXPECT_EQ(effects_at_roll, (std::vector<size_t>{0, before}));
+}
+
 }  // namespace
 }  // namespace boardtest

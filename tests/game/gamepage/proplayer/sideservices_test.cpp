@@ -1,4 +1,6 @@
 // What the board forwards between the sides, their witches, HP bars and skill sections.
+#include <type_traits>
+
 #include "boardfixture.h"
 #include "engine/scene/scene.h"
 #include "gamepage/proplayer/progresslayer.h"
@@ -15,8 +17,15 @@ class RecordingBar : public ProgressLayer {
     bar->Autorelease();
     return bar;
   }
-  void AddProgress(int amount) override { changes.push_back(amount); }
-  void SubProgress(int amount) override { changes.push_back(-amount); }
+  int AddProgress(int amount) override {
+    changes.push_back(amount);
+    return amount;
+  }
+  int SubProgress(int amount) override {
+    changes.push_back(-amount);
+    return amount;
+  }
+  int hp() const override { return 25; }
   float GetRemainderPercent() const override { return 0.25f; }
   engine::Point GetHPPosition() const override { return engine::Point(11, 22); }
   engine::Point GetPosOfPercent(float percent) const override {
@@ -36,6 +45,8 @@ class RecordingSections : public ThreeSection {
   void set_is_end_game(bool b) override { end_game = b; }
   void set_touch_able(bool b) override { touch_able = b; }
   void AddSkillValue(int amount) override { points += amount; }
+  void UseSkill() override { points %= kPointsPerSection; }
+  int GetCurrentSection() const override { return points / kPointsPerSection - 1; }
   engine::Point GetRingCenter() const override { return engine::Point(700, 130); }
   bool end_game = false;
   bool touch_able = true;
@@ -49,6 +60,34 @@ class AdjustingWitch : public RecordingWitch {
   void WillSubHP(int* amount) override { *amount /= 2; }
   void set_can_be_hurt(bool b) { can_be_hurt_ = b; }
 };
+
+// A landing hook called with an amount would turn the amount into a strength flag; the int forms
+// are deleted so such a call does not compile, on the board and on a side that brings them in.
+template <class T, class Arg, class = void>
+struct TakesSubHP : std::false_type {};
+template <class T, class Arg>
+struct TakesSubHP<T, Arg, std::void_t<decltype(std::declval<T&>().SubHPValue(std::declval<Arg>()))>>
+    : std::true_type {};
+template <class T, class Arg, class = void>
+struct TakesAddHP : std::false_type {};
+template <class T, class Arg>
+struct TakesAddHP<T, Arg, std::void_t<decltype(std::declval<T&>().AddHPValue(std::declval<Arg>()))>>
+    : std::true_type {};
+template <class T, class Arg, class = void>
+struct TakesAddSkill : std::false_type {};
+template <class T, class Arg>
+struct TakesAddSkill<T, Arg,
+                     std::void_t<decltype(std::declval<T&>().AddSkillValue(std::declval<Arg>()))>>
+    : std::true_type {};
+
+template <class Side>
+constexpr bool OnlyStrengthReachesTheLandingHooks() {
+  return TakesSubHP<Side, bool>::value && !TakesSubHP<Side, int>::value &&
+         TakesAddHP<Side, bool>::value && !TakesAddHP<Side, int>::value &&
+         TakesAddSkill<Side, bool>::value && !TakesAddSkill<Side, int>::value;
+}
+static_assert(OnlyStrengthReachesTheLandingHooks<PropLayer>());
+static_assert(OnlyStrengthReachesTheLandingHooks<TestBoard>());
 
 class SideServicesTest : public BoardTest {
  protected:
@@ -71,10 +110,10 @@ TEST_F(SideServicesTest, HpChangesPassThroughTheOwnWitch) {
   AdjustingWitch witch;
   TestBoard* board = MakeSide(&witch);
   EXPECT_EQ(witch.prop_layer(), board);
-  board->AddHPValue(10);
-  board->SubHPValue(30);
+  EXPECT_EQ(board->GainHP(10), 20);
+  EXPECT_EQ(board->LoseHP(30), 15);
   witch.set_can_be_hurt(false);
-  board->SubHPValue(30);
+  EXPECT_EQ(board->LoseHP(30), 0);
   EXPECT_EQ(bar_->changes, (std::vector<int>{20, -15}));
   EXPECT_FLOAT_EQ(board->GetHPPercent(), 0.25f);
   EXPECT_EQ(board->GetHPPosition(), engine::Point(11, 22));
@@ -82,7 +121,7 @@ TEST_F(SideServicesTest, HpChangesPassThroughTheOwnWitch) {
 
 TEST_F(SideServicesTest, SkillSectionsFollowTheBoard) {
   TestBoard* board = MakeSide(&witch_);
-  board->AddSkillValue(120);
+  board->GainMagic(120);
   board->set_is_end_game(true);
   board->set_touch_able(false);
   EXPECT_EQ(sections_->points, 120);

@@ -11,9 +11,46 @@ namespace assetgen {
 namespace {
 
 // The Vampire Queen of the story and her bats, in the game's drawn style.
-const char* const kVampire = "game-icons:female-vampire";
-const Rgba kVampireSkin{0.86, 0.78, 0.95, 1};
 const Rgba kBat{0.36, 0.22, 0.5, 1};
+
+// The Vampire Queen in the box (x, y, size): a high crimson collar behind her, her pale
+// face and hood from the icon motif and a small gold crown on top.
+void VampireQueen(Canvas& c, double x, double y, double size, double outline) {
+  cairo_t* cr = c.cr();
+  const double cx = x + size / 2;
+  cairo_move_to(cr, cx - size * 0.44, y + size * 0.98);
+  cairo_curve_to(cr, cx - size * 0.5, y + size * 0.75, cx - size * 0.52, y + size * 0.5,
+                 cx - size * 0.5, y + size * 0.26);
+  cairo_curve_to(cr, cx - size * 0.4, y + size * 0.4, cx - size * 0.3, y + size * 0.48,
+                 cx - size * 0.2, y + size * 0.52);
+  cairo_line_to(cr, cx, y + size * 0.7);
+  cairo_line_to(cr, cx + size * 0.2, y + size * 0.52);
+  cairo_curve_to(cr, cx + size * 0.3, y + size * 0.48, cx + size * 0.4, y + size * 0.4,
+                 cx + size * 0.5, y + size * 0.26);
+  cairo_curve_to(cr, cx + size * 0.52, y + size * 0.5, cx + size * 0.5, y + size * 0.75,
+                 cx + size * 0.44, y + size * 0.98);
+  cairo_close_path(cr);
+  c.FillVertical(Rgba::Parse("#e0284a"), Rgba::Parse("#5a0a24"), y + size * 0.35, y + size);
+  cairo_set_line_width(cr, outline);
+  c.Source(palette::kInk);
+  cairo_stroke(cr);
+  DrawSticker(c, "game-icons:female-vampire", x, y, size, size,
+              Rgba{0.86, 0.78, 0.95, 1}, outline);
+  const double cw = size * 0.26, top = y + size * 0.02, base = y + size * 0.12;
+  cairo_move_to(cr, cx - cw / 2, base);
+  cairo_line_to(cr, cx - cw / 2, top + cw * 0.1);
+  cairo_line_to(cr, cx - cw / 4, top + cw * 0.3);
+  cairo_line_to(cr, cx, top - cw * 0.05);
+  cairo_line_to(cr, cx + cw / 4, top + cw * 0.3);
+  cairo_line_to(cr, cx + cw / 2, top + cw * 0.1);
+  cairo_line_to(cr, cx + cw / 2, base);
+  cairo_close_path(cr);
+  c.FillVertical(palette::kGoldLight, palette::kGold, top, base, true);
+  c.Stroke(palette::kInk, std::fmax(1.0, outline * 0.6));
+  cairo_arc(cr, cx, top + cw * 0.25, cw * 0.07, 0, 2 * M_PI);
+  c.Source(Rgba::Parse("#e0284a"));
+  cairo_fill(cr);
+}
 // The Moon Gem of the story: not the diamonds the player earns, so not their picture.
 const char* const kMoonGem = "game-icons:crystal-shine";
 const Rgba kMoonGemColor{1.0, 0.94, 0.66, 1};
@@ -352,7 +389,7 @@ void Story(Canvas& c, const Item& item) {
       break;
     case 2:
       c.Glow(w / 2, iy + is / 2, is * 0.6, Rgba::Parse("#ff2a5a").With(0.45));
-      DrawSticker(c, kVampire, ix, iy, is, is, kVampireSkin, 3.5);
+      VampireQueen(c, ix, iy, is, 3.5);
       break;
     case 3:
       c.Glow(w / 2, iy + is / 2, is * 0.45, kMoonGemColor.With(0.6));
@@ -411,7 +448,7 @@ void Ending(Canvas& c, const Item& item) {
       WitchAt(c, n, x, y, s);
     }
   } else {
-    DrawSticker(c, kVampire, w * 0.15, h * 0.25, w * 0.7, w * 0.7, kVampireSkin, 3.5);
+    VampireQueen(c, w * 0.15, h * 0.25, w * 0.7, 3.5);
     // Her sobbing shown as a thought bubble beside her head, not stuck on it.
     const double bx = w * 0.8, by = h * 0.2;
     cairo_arc(c.cr(), bx, by, 50, 0, 2 * M_PI);
@@ -422,7 +459,7 @@ void Ending(Canvas& c, const Item& item) {
     c.Source(palette::kCream.With(0.95));
     cairo_fill_preserve(c.cr());
     c.Stroke(palette::kGold, 3);
-    DrawSticker(c, kVampire, bx - 34, by - 38, 68, 68, kVampireSkin, 2);
+    VampireQueen(c, bx - 34, by - 38, 68, 2);
     for (int s = -1; s <= 1; s += 2) {  // her tears, big enough to read in the bubble
       cairo_move_to(c.cr(), bx + s * 9, by - 8);
       cairo_curve_to(c.cr(), bx + s * 16, by + 6, bx + s * 6, by + 14, bx + s * 12, by + 30);

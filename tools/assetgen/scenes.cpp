@@ -580,11 +580,22 @@ void MagicGlow(Canvas& c, const Item&) {
   cairo_restore(c.cr());
 }
 
+// The loading screen's rune circle; its lowest part fades, since the loading tip is written
+// across it.
 void MagicCircle(Canvas& c, const Item& item) {
   Item ring = item;
   ring.recipe = "runering";
   ring.params["color"] = "#c8b0ff";
+  cairo_t* cr = c.cr();
+  cairo_push_group(cr);
   DrawItem(c, ring);
+  cairo_pop_group_to_source(cr);
+  const double h = c.height();
+  cairo_pattern_t* fade = cairo_pattern_create_linear(0, h * 0.62, 0, h * 0.86);
+  cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+  cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0.2);
+  cairo_mask(cr, fade);
+  cairo_pattern_destroy(fade);
 }
 
 void SplashTitle(Canvas& c, const Item&) {
@@ -594,13 +605,26 @@ void SplashTitle(Canvas& c, const Item&) {
          8);
 }
 
+// The loading gauge, shown as a radial progress over the magic circle: a gold ring with dark
+// edges and notches, nothing inside it (a wipe across a shape there would cut it in half),
+// small enough to sit inside the circle's inner ring, clear of the percentage above and the
+// tip below.
 void MagicGauge(Canvas& c, const Item&) {
-  const double w = c.width(), cx = w / 2;
-  cairo_arc(c.cr(), cx, cx, cx - 8, 0, 2 * M_PI);
-  cairo_arc_negative(c.cr(), cx, cx, cx - 30, 2 * M_PI, 0);
-  c.FillRadial(palette::kWhite, palette::kGold, cx, cx, cx);
-  c.Star(5, cx, cx, cx * 0.55, cx * 0.22, 0);
-  c.FillRadial(palette::kGoldLight.Lighter(0.5), palette::kGold, cx, cx, cx * 0.55);
+  const double w = c.width(), cx = w / 2, outer = w * 0.26, inner = w * 0.2;
+  cairo_t* cr = c.cr();
+  cairo_arc(cr, cx, cx, outer, 0, 2 * M_PI);
+  cairo_arc_negative(cr, cx, cx, inner, 2 * M_PI, 0);
+  c.FillRadial(palette::kGoldLight.Lighter(0.4), palette::kGold, cx, cx - outer * 0.3, outer * 1.2,
+               true);
+  c.Stroke(palette::kInk, 3);
+  for (int i = 0; i < 12; ++i) {
+    const double a = i * M_PI / 6;
+    cairo_move_to(cr, cx + (inner + 3) * std::cos(a), cx + (inner + 3) * std::sin(a));
+    cairo_line_to(cr, cx + (outer - 3) * std::cos(a), cx + (outer - 3) * std::sin(a));
+    c.Stroke(Rgba::Parse("#a0600a").With(0.7), 2);
+  }
+  cairo_arc(cr, cx, cx, (outer + inner) / 2, M_PI * 1.1, M_PI * 1.6);
+  c.Stroke(palette::kWhite.With(0.7), 2.5);
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
 #include "shell/gameapplication.h"
 
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "data/config.h"
 #include "engine/base/log.h"
 #include "engine/core/director.h"
 #include "engine/core/notificationcenter.h"
-#include "engine/platform/showcase/showcaselayer.h"
 #include "engine/resource/fileutils.h"
 #include "engine/storage/filestoragebackend.h"
 #include "engine/storage/storedsettings.h"
+#include "gamepage/battlereport.h"
+#include "shell/starttargets.h"
 #include "util/musicutil.h"
 
 GameApplication::~GameApplication() {
@@ -29,9 +32,43 @@ bool GameApplication::ApplicationDidFinishLaunching() {
   }
   engine::Director* director = engine::Director::SharedInstance();
   director->set_animation_interval(1.0 / 60);
-  // The first scene; the loading screen takes its place once it exists.
-  director->RunWithScene(engine::ShowcaseLayer::scene());
+  const std::string& start = developer_options().start;
+  engine::Scene* scene = nullptr;
+  if (start.empty()) {
+    scene = FirstScene();
+  } else {
+    std::string error;
+    scene = StartTargets::Open(start, &error);
+    if (!scene) {
+      engine::Log(engine::LogPriority::kError, "%s", error.c_str());
+      std::fprintf(stderr, "covenclash: %s\n", error.c_str());
+      return false;
+    }
+  }
+  director->RunWithScene(scene);
   return true;
+}
+
+engine::Scene* GameApplication::FirstScene() {
+  // The loading screen takes this place once it exists.
+  std::string error;
+  return StartTargets::Open("battle:1:0", &error);
+}
+
+void GameApplication::AppendReport(std::vector<std::pair<std::string, std::string>>* lines) const {
+  const BattleReport& battle = BattleReport::Last();
+  if (!battle.ran) return;
+  char seconds[32];
+  std::snprintf(seconds, sizeof(seconds), "%.2f", battle.battle_seconds);
+  const std::pair<const char*, std::string> values[] = {
+      {"level", std::to_string(battle.level)},
+      {"difficulty", std::to_string(battle.difficulty)},
+      {"witch", std::to_string(battle.witch)},
+      {"result", std::to_string(battle.result)},
+      {"player_hp", std::to_string(battle.player_hp)},
+      {"opponent_hp", std::to_string(battle.opponent_hp)},
+      {"battle_seconds", seconds}};
+  for (const auto& value : values) lines->emplace_back(value.first, value.second);
 }
 
 void GameApplication::ApplicationDidEnterBackground() {

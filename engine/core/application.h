@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace engine {
 
 // The game's application object. Creating it makes it the shared application; the platform
@@ -13,6 +17,20 @@ class Application {
 
   static Application* SharedApplication();
 
+  // What a host's developer options ask of the game (the desktop program's --start and
+  // --autoplay); the host hands them over before the launch and knows nothing of their meaning.
+  struct DeveloperOptions {
+    std::string start;  // a screen to open instead of the first one; empty for the first one
+    bool autoplay = false;
+  };
+  void set_developer_options(const DeveloperOptions& options) { developer_options_ = options; }
+  const DeveloperOptions& developer_options() const { return developer_options_; }
+
+  // Lines key=value the game adds to a host's run report (after the host's own).
+  virtual void AppendReport(std::vector<std::pair<std::string, std::string>>* lines) const {
+    (void)lines;
+  }
+
   virtual bool ApplicationDidFinishLaunching() = 0;
   virtual void ApplicationDidEnterBackground() = 0;
   virtual void ApplicationWillEnterForeground() = 0;
@@ -20,6 +38,9 @@ class Application {
   // What every host calls when the game goes to the background: a touch still held is
   // cancelled (its release will never reach the game), then ApplicationDidEnterBackground.
   void EnterBackground();
+
+ private:
+  DeveloperOptions developer_options_;
 };
 
 }  // namespace engine

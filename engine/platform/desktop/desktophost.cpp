@@ -1,9 +1,15 @@
 #include "engine/platform/desktop/desktophost.h"
 
+#include <cxxabi.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/audioengine.h"
 #include "engine/audio/recording/recordingaudioengine.h"
@@ -16,6 +22,8 @@
 #include "engine/render/sdl/sdlrenderer.h"
 #include "engine/render/software/softwarerenderer.h"
 #include "engine/resource/fileutils.h"
+#include "engine/resource/missingassets.h"
+#include "engine/scene/scene.h"
 
 namespace engine {
 
@@ -62,7 +70,7 @@ DesktopHost::~DesktopHost() {
   SDL_Quit();
 }
 
-bool DesktopHost::Open(std::string* error) {
+bool DesktopHost::Open(std::string* error, bool draws) {
   if (!options_.headless() && !HasDisplay()) {
     *error = "no display to open a window on (DISPLAY is not set); run with --headless";
     return false;
@@ -71,6 +79,12 @@ bool DesktopHost::Open(std::string* error) {
   Director* director = Director::SharedInstance();
   director->set_frame_size(
       Size(static_cast<float>(options_.width()), static_cast<float>(options_.height())));
+  if (options_.headless() && !draws) {
+    // Nothing is looked at: the built-in null renderer, so the run goes as fast as the logic.
+    director->set_renderer(nullptr);
+    AudioEngine::SetSharedInstance(std::make_unique<RecordingAudioEngine>());
+    return true;
+  }
   if (options_.headless()) {
     offscreen_ = SoftwareRenderer::Create(options_.width(), options_.height());
     if (!offscreen_) {
@@ -129,9 +143,11 @@ bool DesktopHost::OpenWindow(std::string* error) {
     *error = std::string("cannot open a window (") + SDL_GetError() + "); run with --headless";
     return false;
   }
-  sdl_renderer_ =
-      SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!sdl_renderer_) sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  // SDL's software renderer, presented straight to the window's surface: the GL framebuffer
+  // path (a GL context per window, under X without a GPU a rasteriser with a thread per core)
+  // costs far more than the 2-D frames it would carry.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!sdl_renderer_) {
     *error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
     return false;
@@ -164,6 +180,12 @@ int DesktopHost::Run(const ApplicationFactory& make_application, InputScript* sc
 
 bool DesktopHost::Launch(const ApplicationFactory& make_application) {
   application_ = make_application();
+  if (application_) {
+    Application::DeveloperOptions developer;
+    developer.start = options_.start();
+    developer.autoplay = options_.autoplay();
+    application_->set_developer_options(developer);
+  }
   if (!application_ || !application_->ApplicationDidFinishLaunching()) {
     std::fprintf(stderr, "covenclash: the game did not start\n");
     return false;
@@ -173,21 +195,11 @@ bool DesktopHost::Launch(const ApplicationFactory& make_application) {
 
 int DesktopHost::Loop(InputScript* script) {
   Director* director = Director::SharedInstance();
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
   while (!quit_ && !director->ended()) {
     double dt = kHeadlessStep;
     if (window_) {
       PollEvents();
-      // Without vsync, wait out the rest of the frame interval.
-      const double interval = director->animation_interval();
-      double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last) / ticks_per_second;
-      if (elapsed < interval) {
-        SDL_Delay(static_cast<Uint32>((interval - elapsed) * 1000.0));
-        elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last) / ticks_per_second;
-      }
-      last = SDL_GetPerformanceCounter();
-      dt = std::min(elapsed, kMaxFrameSeconds);
+      dt = PaceFrame();
     }
     if (script) script->Advance(time_, this);
     if (quit_) break;
@@ -201,7 +213,69 @@ int DesktopHost::Loop(InputScript* script) {
   // A screenshot due with the quit shows the frame before it.
   if (!pending_capture_.empty()) SaveFrame(pending_capture_);
   if (!options_.screenshot().empty()) SaveFrame(options_.screenshot());
-  return screenshot_failed_ ? 1 : 0;
+  const bool reported = WriteReport();
+  return screenshot_failed_ || !reported ? 1 : 0;
+}
+
+double DesktopHost::PaceFrame() {
+  const double interval = Director::SharedInstance()->animation_interval();
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  const Uint64 step = static_cast<Uint64>(interval * static_cast<double>(frequency) + 0.5);
+  Uint64 now = SDL_GetPerformanceCounter();
+  if (next_frame_ == 0) next_frame_ = now;
+  // Frames keep to a fixed grid of moments, so the rate is the interval's exactly; a frame more
+  // than a few steps late (a stall, a breakpoint) starts a new grid instead of hurrying.
+  if (now > next_frame_ + 4 * step) next_frame_ = now;
+  while (now < next_frame_) {
+    const double left = static_cast<double>(next_frame_ - now) / static_cast<double>(frequency);
+    // Sleep in whole milliseconds, then yield the last fraction.
+    if (left > 0.002) {
+      SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
+    } else {
+      SDL_Delay(0);
+    }
+    now = SDL_GetPerformanceCounter();
+  }
+  next_frame_ += step;
+  return std::min(interval, kMaxFrameSeconds);
+}
+
+namespace {
+
+// The class of the running scene's root layer as the game names it, e.g. "GamePage".
+std::string RootLayerName() {
+  Scene* scene = Director::SharedInstance()->running_scene();
+  if (!scene || scene->children().empty()) return "none";
+  const Node* root = scene->children().front();
+  const char* mangled = typeid(*root).name();
+  int status = 0;
+  char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string name = status == 0 && plain ? plain : mangled;
+  std::free(plain);
+  const size_t colon = name.rfind("::");
+  return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+}  // namespace
+
+bool DesktopHost::WriteReport() const {
+  if (options_.report().empty()) return true;
+  Director* director = Director::SharedInstance();
+  std::vector<std::pair<std::string, std::string>> lines = {
+      {"scene", RootLayerName()},
+      {"scenes", std::to_string(director->scene_stack_size())},
+      {"frames", std::to_string(frames_)},
+      {"missing_assets", std::to_string(MissingAssets::entries().size())}};
+  if (application_) application_->AppendReport(&lines);
+  FILE* file = std::fopen(options_.report().c_str(), "w");
+  if (!file) {
+    std::fprintf(stderr, "covenclash: cannot write the report %s\n", options_.report().c_str());
+    return false;
+  }
+  for (const auto& line : lines) std::fprintf(file, "%s=%s\n", line.first.c_str(), line.second.c_str());
+  const bool written = std::fclose(file) == 0;
+  if (!written) std::fprintf(stderr, "covenclash: cannot write the report %s\n", options_.report().c_str());
+  return written;
 }
 
 bool DesktopHost::LimitReached() const {
@@ -411,7 +485,8 @@ int RunDesktopHost(int argc, char** argv, const ApplicationFactory& make_applica
   if (options.has_seed()) srand48(options.seed());
 
   DesktopHost host(options);
-  if (!host.Open(&error)) {
+  const bool draws = !options.screenshot().empty() || script.has_screenshots();
+  if (!host.Open(&error, draws)) {
     std::fprintf(stderr, "covenclash: %s\n", error.c_str());
     return 1;
   }

@@ -32,9 +32,10 @@ class DesktopHost : public InputScriptSink {
   DesktopHost(const DesktopHost&) = delete;
   DesktopHost& operator=(const DesktopHost&) = delete;
 
-  // Opens the window or the offscreen frame, and the audio. On failure returns false with a
-  // one-line reason in `error`.
-  bool Open(std::string* error);
+  // Opens the window or the offscreen frame, and the audio. A headless run with no screenshot to
+  // take (`draws` false) draws with the null renderer. On failure returns false with a one-line
+  // reason in `error`.
+  bool Open(std::string* error, bool draws = true);
   // Launch, then Loop.
   int Run(const ApplicationFactory& make_application, InputScript* script);
   // Makes the application and runs its launch hook; false (said on stderr) when it fails.
@@ -74,6 +75,11 @@ class DesktopHost : public InputScriptSink {
   void SaveFrame(const std::string& path);
   // True once --frames or --seconds is used up.
   bool LimitReached() const;
+  // Waits for the next frame's moment of a steady 60 fps (or the frame interval) and returns
+  // the frame's time step.
+  double PaceFrame();
+  // Writes the --report file: the host's lines, then the game's. False when it cannot.
+  bool WriteReport() const;
 
   DesktopOptions options_;
   SDL_Window* window_ = nullptr;
@@ -92,6 +98,8 @@ class DesktopHost : public InputScriptSink {
   SDL_FingerID finger_ = 0;
   long frames_ = 0;
   double time_ = 0.0;
+  // The next frame's moment on the performance counter (windowed runs), 0 before the first.
+  Uint64 next_frame_ = 0;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "data/storedkeys.h"
 #include "engine/action/actions.h"
 #include "engine/base/log.h"
+#include "engine/core/application.h"
 #include "engine/core/director.h"
 #include "engine/core/notificationcenter.h"
 #include "engine/core/scheduler.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/menuitemsprite.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
+#include "gamepage/autoplayer.h"
 #include "gamepage/battlereport.h"
 #include "gamepage/battlestandins.h"
 #include "gamepage/proplayer/ailayer.h"
@@ -141,6 +143,10 @@ bool GamePage::init(const GameInfo& info) {
 
   set_keypad_enabled(true);
   util::jniutil::CppCallJavaMethod(8, "i", "0");
+  const engine::Application* application = engine::Application::SharedApplication();
+  if (application && application->developer_options().autoplay) {
+    AddChild(Autoplayer::create(this, static_cast<unsigned>(lrand48())));
+  }
 
   BattleReport& report = BattleReport::Last();
   report = BattleReport();

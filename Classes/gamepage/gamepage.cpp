@@ -23,10 +23,12 @@
 #include "gamepage/autoplayer.h"
 #include "gamepage/battlereport.h"
 #include "gamepage/battlestandins.h"
+#include "gamepage/greetinglayer.h"
+#include "gamepage/proplayer/animatelayer.h"
 #include "gamepage/proplayer/ailayer.h"
 #include "gamepage/proplayer/playerlayer.h"
 #include "gamepage/proplayer/progresslayer.h"
-#include "shell/gameapplication.h"
+#include "shell/sceneflow.h"
 #include "shell/notificationnames.h"
 #include "util/jniutil/jniutil.h"
 #include "util/musicutil.h"
@@ -34,6 +36,7 @@
 #include "util/timeutil.h"
 #include "util/windowutil.h"
 #include "witch/witch.h"
+#include "witch/witchmanager.h"
 
 namespace {
 
@@ -133,11 +136,11 @@ bool GamePage::init(const GameInfo& info) {
 
   AddPlayerLayerAndAILayer();
 
-  animate_layer_ = engine::Layer::create();
+  animate_layer_ = AnimateLayer::create();
   AddChild(animate_layer_, kAnimateZ);
 
-  greeting_layer_ = StandInOverlay::create(engine::Color4B(16, 0, 35, 178),
-                                           "Level " + std::to_string(info_.level + 1), {});
+  greeting_layer_ = GreetingLayer::create(
+      GreetingLayer::GreetingInfo(player_witch_, info_.level, info_.level_type));
   AddChild(greeting_layer_, kGreetingZ);
   ScheduleOnce(&GamePage::RemoveGreetingLayer, kGreetingSeconds);
 
@@ -164,10 +167,15 @@ void GamePage::AddPlayerLayerAndAILayer() {
     second_present_given = true;
     datamanager::CoinManager::AddCoinNum(kSecondBattleDiamonds);
   }
-  srand48(static_cast<long>(std::time(nullptr)));
-  player_witch_ = StandInWitch::Roster(info_.witch);
+  // A run the host seeded for reproducibility keeps its seed.
+  const engine::Application* application = engine::Application::SharedApplication();
+  if (!application || !application->random_seeded_by_host()) {
+    srand48(static_cast<long>(std::time(nullptr)));
+  }
+  WitchManager* roster = WitchManager::SharedInstance();
+  player_witch_ = roster->GetWitch(info_.witch);
   player_witch_->Reset();
-  ai_witch_.Reset(StandInWitch::ForOpponent(info_.level));
+  ai_witch_.Reset(roster->GetAIWitch(info_.witch, info_.level));
   ai_witch_->Release();  // the page holds the one reference
 
   AILayer::AILayerInfo ai_info;
@@ -269,7 +277,7 @@ void GamePage::Pause(uintptr_t) {
   MusicUtil::PauseBackgroundMusic();
   engine::Director::SharedInstance()->scheduler()->set_time_scale(0);
   pause_menu_->set_enabled(false);
-  animate_layer_->PauseSchedulerAndActions();
+  animate_layer_->Pause();
   ai_layer_->Pause();
   player_layer_->Pause();
   pause_layer_->set_visible(true);
@@ -284,7 +292,7 @@ void GamePage::Resume(uintptr_t) {
   // Each board gets back the touchability it had: one paused mid-chain stays busy.
   ai_layer_->Resume();
   player_layer_->Resume();
-  animate_layer_->ResumeSchedulerAndActions();
+  animate_layer_->Resume();
   pause_menu_->set_enabled(true);
   engine::Director::SharedInstance()->scheduler()->set_time_scale(1);
   engine::NotificationCenter::SharedInstance()->PostNotification(notify::kNoteTimeWhenResume);
@@ -336,7 +344,7 @@ void GamePage::AddSecondGuide(uintptr_t) {
     node->RunAction(engine::MoveBy::create(kGuideSlideSeconds, engine::Point(0, -80 * sy)));
   }
   pause_menu_->set_enabled(false);
-  animate_layer_->PauseSchedulerAndActions();
+  animate_layer_->Pause();
   HoldBoards();
   PauseSchedulerAndActions();
   ReorderChild(player_layer_->tip_menu(), kGuideButtonZ);
@@ -357,7 +365,7 @@ void GamePage::RemoveSecondGuide(uintptr_t) {
   if (!guide_shown() || combo_guide_menu_) return;
   engine::Director::SharedInstance()->scheduler()->set_time_scale(1);
   pause_menu_->set_enabled(true);
-  animate_layer_->ResumeSchedulerAndActions();
+  animate_layer_->Resume();
   ReleaseBoards();
   ResumeSchedulerAndActions();
   RemoveGuideNodes();
@@ -394,7 +402,7 @@ void GamePage::AddComboGuide(uintptr_t) {
   AddChild(guide_label_, kGuideZ);
   engine::Director::SharedInstance()->scheduler()->set_time_scale(0);
   SetMenusEnabled(false);
-  animate_layer_->PauseSchedulerAndActions();
+  animate_layer_->Pause();
   HoldBoards();
   PauseSchedulerAndActions();
 }
@@ -406,7 +414,7 @@ void GamePage::RemoveComboGuide(uintptr_t) {
   combo_guide_menu_ = nullptr;
   engine::Director::SharedInstance()->scheduler()->set_time_scale(1);
   SetMenusEnabled(true);
-  animate_layer_->ResumeSchedulerAndActions();
+  animate_layer_->Resume();
   // The guide opened in the middle of a chain: that board stays busy until the chain ends.
   ReleaseBoards();
   ResumeSchedulerAndActions();
@@ -424,15 +432,14 @@ void GamePage::LeaveTo(engine::Scene* scene) {
 
 void GamePage::GoBack(uintptr_t) {
   engine::Director::SharedInstance()->scheduler()->set_time_scale(1);
-  // The level map is not there yet: the way back leads to the game's first scene.
-  ScheduleOnce("leave", [this](float) { LeaveTo(GameApplication::FirstScene()); }, 0);
+  ScheduleOnce("leave", [](float) { sceneflow::OpenLevelMap(); }, 0);
 }
 
 void GamePage::GoNextLevel(uintptr_t) {
   engine::Director::SharedInstance()->scheduler()->set_time_scale(1);
-  ScheduleOnce("leave", [this](float) {
+  ScheduleOnce("leave", [](float) {
     datamanager::CLevelData::m_bIsGoNextLevel = true;
-    LeaveTo(GameApplication::FirstScene());
+    sceneflow::OpenLevelMap();
   }, 0);
 }
 

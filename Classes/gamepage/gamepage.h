@@ -7,6 +7,7 @@
 #include "engine/scene/layer.h"
 
 class AILayer;
+class AnimateLayer;
 class PlayerLayer;
 class PropLayer;
 class Witch;
@@ -100,7 +101,7 @@ class GamePage : public engine::Layer {
   engine::Menu* pause_menu_ = nullptr;
   AILayer* ai_layer_ = nullptr;
   PlayerLayer* player_layer_ = nullptr;
-  engine::Node* animate_layer_ = nullptr;
+  AnimateLayer* animate_layer_ = nullptr;
   engine::Node* greeting_layer_ = nullptr;
   engine::Node* pause_layer_ = nullptr;
   engine::Node* score_layer_ = nullptr;

@@ -13,6 +13,7 @@
 #include "engine/scene/sprite.h"
 #include "gamepage/battlestandins.h"
 #include "gamepage/gamepage.h"
+#include "gamepage/proplayer/animatelayer.h"
 #include "gamepage/proplayer/ailayer.h"
 #include "gamepage/proplayer/playerlayer.h"
 #include "shell/notificationnames.h"
@@ -23,6 +24,7 @@
 #include "util/timeutil.h"
 #include "util/windowutil.h"
 #include "witch/witch.h"
+#include "witch/witchmanager.h"
 
 namespace {
 
@@ -70,7 +72,7 @@ void GamePage::End(uintptr_t object) {
     combo_guide_menu_ = nullptr;
     RemoveGuideNodes();
     engine::Director::SharedInstance()->scheduler()->set_time_scale(1);
-    animate_layer_->ResumeSchedulerAndActions();
+    animate_layer_->Resume();
     ResumeSchedulerAndActions();
   }
   SetMenusEnabled(false);
@@ -122,9 +124,10 @@ void GamePage::DoWhenWin() {
   if (info_.level < kLastLevel) {
     const bool witch_level = config::isInWitchAi(info_.level);
     const int witch = witch_level ? config::GetWitchAIValue(info_.level, 10) - 1 : -1;
-    const bool unlocked = witch_level && StandInWitch::Roster(witch)->unlocked();
+    WitchManager* roster = WitchManager::SharedInstance();
+    const bool unlocked = witch_level && roster->GetWitch(witch)->unlocked();
     const int won = datamanager::SaveLevelProgress(info_.level, info_.level_type, unlocked);
-    if (won >= 0) StandInWitch::Roster(won)->set_unlocked(true);
+    if (won >= 0) roster->TryUnlockWitch(won);
   }
   ShowScoreLayer();
 }

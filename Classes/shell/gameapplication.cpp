@@ -12,6 +12,7 @@
 #include "engine/storage/filestoragebackend.h"
 #include "engine/storage/storedsettings.h"
 #include "gamepage/battlereport.h"
+#include "shell/splashlayer.h"
 #include "shell/starttargets.h"
 #include "util/musicutil.h"
 
@@ -32,10 +33,11 @@ bool GameApplication::ApplicationDidFinishLaunching() {
   }
   engine::Director* director = engine::Director::SharedInstance();
   director->set_animation_interval(1.0 / 60);
+  director->set_projection(engine::Director::Projection::k2D);
   const std::string& start = developer_options().start;
   engine::Scene* scene = nullptr;
   if (start.empty()) {
-    scene = FirstScene();
+    scene = SplashLayer::scene();
   } else {
     std::string error;
     scene = StartTargets::Open(start, &error);
@@ -47,12 +49,6 @@ bool GameApplication::ApplicationDidFinishLaunching() {
   }
   director->RunWithScene(scene);
   return true;
-}
-
-engine::Scene* GameApplication::FirstScene() {
-  // The loading screen takes this place once it exists.
-  std::string error;
-  return StartTargets::Open("battle:1:0", &error);
 }
 
 void GameApplication::AppendReport(std::vector<std::pair<std::string, std::string>>* lines) const {

@@ -6,9 +6,6 @@
 
 #include "engine/core/application.h"
 
-namespace engine {
-class Scene;
-}
 
 // The game's one application object, made by the desktop program and by the JNI library.
 class GameApplication : public engine::Application {
@@ -16,10 +13,6 @@ class GameApplication : public engine::Application {
   GameApplication() = default;
   // Stops the audio.
   ~GameApplication() override;
-
-  // The scene the game opens with, and the one screens return to whose way leads to a screen
-  // not built yet: the first level's battle at the lowest difficulty.
-  static engine::Scene* FirstScene();
 
   // Reads the configuration (refusing to start on a missing or damaged file), sets the frame
   // interval to 1/60 s and runs the first scene, or the developer's --start target.

@@ -8,24 +8,14 @@
 #include "engine/core/services.h"
 #include "engine/resource/spriteframecache.h"
 #include "gamepage/gamepage.h"
+#include "shell/resourcelists.h"
 #include "util/musicutil.h"
 #include "util/windowutil.h"
+#include "witch/witchmanager.h"
 
 namespace {
 
 using Arguments = std::vector<std::string>;
-
-// The sprite-frame lists of the game, in the loading screen's order.
-const char* const kFrameLists[] = {
-    "introduce.plist",          "introduce1.plist",         "monster.plist",
-    "prop.plist",               "scorepage.plist",          "set_pause.plist",
-    "sign.plist",               "upgrade.plist",            "allwitch/witch0.plist",
-    "allwitch/witch1_1.plist",  "allwitch/witch1_2.plist",  "allwitch/witch1_3.plist",
-    "allwitch/witch2.plist",    "allwitch/witch3_1.plist",  "allwitch/witch3_2.plist",
-    "allwitch/witch3_3.plist",  "allwitch/witch4_1.plist",  "allwitch/witch4_2.plist",
-    "gamepage/gamepage0.plist", "gamepage/gamepage1.plist", "gamepage/gamepage2.plist",
-    "gamepage/gamepage3.plist", "ls/map1.plist",            "ls/map2.plist",
-    "mainpage/mainpage1.plist", "mainpage/mainpage2.plist"};
 
 bool services_loaded = false;
 
@@ -42,7 +32,8 @@ void LoadServices() {
   WindowUtil::DoInit();
   datamanager::DoInit();
   MusicUtil::DoInit();
-  for (const char* list : kFrameLists) {
+  WitchManager::SharedInstance()->InitWitches();
+  for (const char* list : resource::plist_arr) {
     engine::SpriteFrameCache::SharedInstance()->AddSpriteFramesWithFile(list);
   }
 }

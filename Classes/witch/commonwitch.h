@@ -3,7 +3,9 @@
 
 #include "witch/witch.h"
 
-// The plain (monster) opponent: a witch without skills whose operations do nothing.
+// The plain (monster) opponent: a witch without skills whose operations do nothing. Until their
+// own classes exist the roster's witches 1 to 4 are of this class too, with their numbers; the
+// knife damage of their anger attack is the common one.
 class CommonWitch : public Witch {
  public:
   static constexpr int kCommonWitchId = 5;
@@ -14,7 +16,6 @@ class CommonWitch : public Witch {
   void UseActiveSkillOne(int) override {}
   void UseActiveSkillTwo(int) override {}
   void UseActiveSkillThree(int) override {}
-  void SubOppoHP(engine::Node*, void*) override {}
 };
 
 #endif  // COVEN_WITCH_COMMONWITCH_H_

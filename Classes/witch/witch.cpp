@@ -1,5 +1,11 @@
 #include "witch/witch.h"
 
+#include "data/config.h"
+#include "gamepage/proplayer/prop.h"
+#include "gamepage/proplayer/prophandler.h"
+#include "gamepage/proplayer/proplayer.h"
+#include "util/musicutil.h"
+
 void Witch::ImFree() {
   RunNotedSkill(unfinished_self_skill_, unfinished_self_value_);
 }
@@ -22,6 +28,39 @@ void Witch::UseActiveSkill(int index, int force) {
     default:
       break;
   }
+}
+
+void Witch::SubOppoHP(engine::Node* node, void* amount) {
+  (void)node;
+  if (!prop_layer_ || !amount || prop_layer_->is_end_game()) return;
+  if (PropLayer* oppo = prop_layer_->oppo_layer()) oppo->LoseHP(*static_cast<int*>(amount));
+}
+
+void Witch::UseComboSkill() {
+  MusicUtil::PlayEffectMusic("music/0/skill_1.ogg");
+  MusicUtil::PlayEffectMusic("music/cm/block_attack.ogg");
+  ResetUnfinishedNote();
+  PropLayer* board = prop_layer_;
+  if (!board) return;
+  const int force = config::GetPassiveForceValue(id_, 0, passive_skill_[0]);
+  PropHandler* handler = board->prop_handler();
+  int count = 0;
+  for (int x = 0; x < PropLayer::kSize; ++x) {
+    for (int y = 0; y < PropLayer::kSize; ++y) {
+      const Prop* prop = board->prop_at(x, y);
+      if (prop->kind() != kKnife || board->is_marked(x, y)) continue;
+      board->MarkForSkill(x, y);
+      ++count;
+      if (handler) {
+        handler->RunKnifeAnimation(board->center_position(x, y), [this, force] {
+          int amount = force;
+          SubOppoHP(nullptr, &amount);
+        });
+      }
+    }
+  }
+  board->displaySkillHurt(count * force);
+  board->RemoveSkillMarked();
 }
 
 void Witch::ResetUnfinishedNote() {

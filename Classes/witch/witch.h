@@ -30,13 +30,18 @@ class Witch : public engine::Ref {
   virtual void UseActiveSkillOne(int force) = 0;
   virtual void UseActiveSkillTwo(int force) = 0;
   virtual void UseActiveSkillThree(int force) = 0;
-  // Action callback: the opposing side loses the integer `amount` points at.
-  virtual void SubOppoHP(engine::Node* node, void* amount) = 0;
+  // Action callback: the opposing side loses the integer `amount` points at, unless the own
+  // board's battle has ended.
+  virtual void SubOppoHP(engine::Node* node, void* amount);
 
   int GetActiveSkill(int k) const { return active_skill_[k]; }
   int GetPassiveSkill(int i) const { return passive_skill_[i]; }
   // Casts active skill `index` (0 to 2) with `force`; any other index does nothing.
   void UseActiveSkill(int index, int force);
+  // The anger attack: every knife on the own board flies at the other side for the witch's
+  // knife damage, and the board removes them (a busy board with its running move's refill); a
+  // knife already leaving the board in the current elimination stays that elimination's.
+  void UseComboSkill();
   void ResetUnfinishedNote();
 
   int id() const { return id_; }

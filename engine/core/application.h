@@ -39,8 +39,14 @@ class Application {
   // cancelled (its release will never reach the game), then ApplicationDidEnterBackground.
   void EnterBackground();
 
+  // Set by a host that seeded the random generator itself (a reproducible run asked for on its
+  // command line); the game then keeps that seed instead of seeding from the clock.
+  bool random_seeded_by_host() const { return random_seeded_by_host_; }
+  void set_random_seeded_by_host(bool seeded) { random_seeded_by_host_ = seeded; }
+
  private:
   DeveloperOptions developer_options_;
+  bool random_seeded_by_host_ = false;
 };
 
 }  // namespace engine

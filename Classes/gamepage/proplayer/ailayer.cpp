@@ -9,7 +9,9 @@
 #include "engine/core/notificationcenter.h"
 #include "engine/scene/labelatlas.h"
 #include "engine/scene/sprite.h"
-#include "gamepage/battlestandins.h"
+#include "gamepage/aiskilllayer.h"
+#include "gamepage/proplayer/aihandler.h"
+#include "gamepage/proplayer/aiprogress.h"
 #include "gamepage/proplayer/hurtdisplay.h"
 #include "gamepage/proplayer/prop.h"
 #include "gamepage/proplayer/threesection.h"
@@ -28,6 +30,7 @@ constexpr int kFirstDeltaColumn = 5;
 constexpr int kFirstActiveColumn = 11;
 constexpr int kMaxTicks = 65535;
 constexpr float kBannerSeconds = 0.4f;
+constexpr int kBannerZ = 10004;
 constexpr float kHideSeconds = 0.6f;
 constexpr int kStrongMagicBonus = 50;
 constexpr int kPercentRolls = 100;
@@ -85,16 +88,14 @@ bool AILayer::init(const AILayerInfo& info) {
     background->set_flip_x(true);
   }
 
-  ThreeSection* sections = StandInSections::create(info.witch, false);
+  ThreeSection* sections = ThreeSection::create(info.witch);
   sections->set_visible(false);
   AddChild(sections);
   set_three_section(sections);
 
-  engine::RefPtr<PropHandler> handler(new StandInHandler(this, false));
-  handler->Release();
-  set_prop_handler(handler.get());
+  set_prop_handler(AIHandler::create(this));
 
-  ProgressLayer* bar = StandInBar::create(Value(kHPColumn), 0, true);
+  ProgressLayer* bar = AIProgress::create(Value(kHPColumn));
   AddChild(bar);
   set_hp_progress(bar);
 
@@ -171,6 +172,15 @@ void AILayer::UseBigSkill() {
   skill_index_ = a;
   const int level = config::GetWitchAIValue(info_.level, kFirstActiveColumn + a) - 1;
   skill_force_ = config::GetActiveForceValue(info_.witch->id(), a, level);
+  if (!skill_layer() && info_.parent) {
+    AISkillLayer* banner = AISkillLayer::create();
+    banner->set_visible(false);
+    info_.parent->AddChild(banner, kBannerZ);
+    set_skill_layer(banner);
+  }
+  if (skill_layer()) {
+    static_cast<BigSkillLayer*>(skill_layer())->ShowWithWitch(info_.witch->id(), a, level);
+  }
   RunAction(engine::Sequence::create({engine::DelayTime::create(kBannerSeconds),
                                       engine::CallFunc::create([this] { StartBigSkill(); })}));
 }

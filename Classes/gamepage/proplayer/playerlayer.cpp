@@ -16,8 +16,11 @@
 #include "engine/scene/menuitemimage.h"
 #include "engine/scene/progresstimer.h"
 #include "engine/scene/sprite.h"
-#include "gamepage/battlestandins.h"
+#include "gamepage/playerskilllayer.h"
 #include "gamepage/proplayer/hurtdisplay.h"
+#include "gamepage/proplayer/playerhandler.h"
+#include "gamepage/proplayer/playerprogress.h"
+#include "gamepage/proplayer/playersection.h"
 #include "gamepage/proplayer/progresslayer.h"
 #include "gamepage/proplayer/prop.h"
 #include "gamepage/proplayer/shaker.h"
@@ -32,6 +35,7 @@
 namespace {
 
 constexpr int kOverlayZ = 10003;
+constexpr int kBannerZ = 10004;
 constexpr int kCoinZ = 10012;
 constexpr int kCritFlashZ = 10002;
 constexpr int kCoinBackgroundZ = -9998;
@@ -79,9 +83,7 @@ bool PlayerLayer::init(const PlayerLayerInfo& info) {
   info_ = info;
   coin_thirds_ = 3 * datamanager::CoinManager::GetCoinNum();
   stored_coins_ = coin_thirds_ / 3;
-  engine::RefPtr<PropHandler> handler(new StandInHandler(this, true));
-  handler->Release();
-  set_prop_handler(handler.get());
+  set_prop_handler(PlayerHandler::create(this));
 
   const int prop_z = prop_at(0, 0)->sprite()->z_order() + 1;
   select_indicator_ = SpriteUtil::GetSprite("gamepage/select.png");
@@ -118,16 +120,17 @@ bool PlayerLayer::init(const PlayerLayerInfo& info) {
   AddChild(danger_sprite_);
 
   const int max_hp = PassiveValue(3);
-  ProgressLayer* bar = StandInBar::create(max_hp, 1, false);
+  ProgressLayer* bar = PlayerProgress::create(max_hp);
   AddChild(bar);
   if (datamanager::FirstGameManager::IsFirstStart()) {
     bar->set_z_order(wood_rect()->z_order() - 1);
   }
   set_hp_progress(bar);
 
-  ThreeSection* sections = StandInSections::create(info_.witch, true);
+  ThreeSection* sections =
+      PlayerSection::create(PlayerSection::PlayerSectionInfo(info_.parent, info_.witch));
   if (info_.parent) {
-    info_.parent->AddChild(sections, kOverlayZ);
+    info_.parent->AddChild(sections, PlayerSection::kZOrder);
   } else {
     AddChild(sections);
   }
@@ -500,7 +503,15 @@ void PlayerLayer::UseActiveSkill(uintptr_t) {
   const int a = sections->GetCurrentSection();
   if (a < 0 || a >= Witch::kActiveSkillCount) return;
   skill_index_ = a;
-  skill_force_ = config::GetActiveForceValue(witch->id(), a, witch->GetActiveSkill(a));
+  const int level = witch->GetActiveSkill(a);
+  skill_force_ = config::GetActiveForceValue(witch->id(), a, level);
+  if (!skill_layer() && info_.parent) {
+    PlayerSkillLayer* banner = PlayerSkillLayer::create();
+    banner->set_visible(false);
+    info_.parent->AddChild(banner, kBannerZ);
+    set_skill_layer(banner);
+  }
+  if (skill_layer()) static_cast<BigSkillLayer*>(skill_layer())->ShowWithWitch(witch->id(), a, level);
   RunAction(engine::Sequence::create({engine::DelayTime::create(kBannerSeconds),
                                       engine::CallFunc::create([this] { StartBigSkill(); })}));
 }

@@ -15,7 +15,6 @@
 #include "engine/scene/menuitemimage.h"
 #include "engine/scene/progresstimer.h"
 #include "engine/scene/sprite.h"
-#include "gamepage/battlestandins.h"
 #include "gamepage/proplayer/playerlayer.h"
 #include "gamepage/proplayer/prop.h"
 #include "shell/notificationnames.h"
@@ -219,8 +218,8 @@ void PlayerLayer::Combo(int n) {
 }
 
 void PlayerLayer::CastAngerAttack() {
-  if (is_end_game()) return;
-  StandInAngerAttack(this, KnifeForce());
+  if (is_end_game() || !info_.witch) return;
+  info_.witch->UseComboSkill();
 }
 
 void PlayerLayer::HideCombo() {

@@ -181,6 +181,7 @@ int DesktopHost::Run(const ApplicationFactory& make_application, InputScript* sc
 bool DesktopHost::Launch(const ApplicationFactory& make_application) {
   application_ = make_application();
   if (application_) {
+    application_->set_random_seeded_by_host(options_.has_seed());
     Application::DeveloperOptions developer;
     developer.start = options_.start();
     developer.autoplay = options_.autoplay();

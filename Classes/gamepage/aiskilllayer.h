@@ -1,0 +1,17 @@
+#ifndef COVEN_GAMEPAGE_AISKILLLAYER_H_
+#define COVEN_GAMEPAGE_AISKILLLAYER_H_
+
+#include "gamepage/bigskilllayer.h"
+
+// The opponent's skill banner: it slides in from the right edge.
+class AISkillLayer : public BigSkillLayer {
+ public:
+  static AISkillLayer* create();
+  bool init() override;
+  bool ShowWithWitch(int witch, int skill, int level) override;
+
+ private:
+  AISkillLayer() = default;
+};
+
+#endif  // COVEN_GAMEPAGE_AISKILLLAYER_H_

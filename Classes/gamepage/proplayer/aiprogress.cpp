@@ -1,0 +1,20 @@
+#include "gamepage/proplayer/aiprogress.h"
+
+#include "util/windowutil.h"
+
+AIProgress* AIProgress::create(int maximum) {
+  AIProgress* bar = new AIProgress();
+  bar->init(maximum);
+  bar->Autorelease();
+  return bar;
+}
+
+bool AIProgress::init(int maximum) {
+  if (!ProgressLayer::init(maximum, gameconfig::kPlayerWin)) return false;
+  BuildLayout({617, 710, true});
+  return true;
+}
+
+engine::Point AIProgress::GetPosOfPercent(float percent) const {
+  return engine::Point((460 + 280 * percent) * WindowUtil::scale_x, segment_y());
+}

@@ -1,0 +1,27 @@
+#ifndef COVEN_GAMEPAGE_PROPLAYER_RAYSTAR_H_
+#define COVEN_GAMEPAGE_PROPLAYER_RAYSTAR_H_
+
+#include "engine/base/point.h"
+#include "engine/scene/sprite.h"
+
+// The sparkle over each of the player's removed props: five sparks in the colours of the prop's
+// kind fly out on curves from the cell's centre, spinning and shrinking, for a third of a second.
+class RayStar : public engine::Sprite {
+ public:
+  static constexpr int kSparks = 5;
+  static constexpr float kSeconds = 1.0f / 3.0f;
+
+  static RayStar* create();
+  bool init() override;
+
+  void RunAnimation(const engine::Point& centre, int kind);
+
+  engine::Sprite* spark(int i) const { return sparks_[i]; }
+
+ private:
+  RayStar() = default;
+
+  engine::Sprite* sparks_[kSparks] = {};
+};
+
+#endif  // COVEN_GAMEPAGE_PROPLAYER_RAYSTAR_H_

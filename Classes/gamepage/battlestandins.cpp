@@ -10,7 +10,7 @@ StandInOverlay* StandInOverlay::create(const engine::Color4B& colour, const std:
                                        const std::vector<Button>& buttons) {
   StandInOverlay* overlay = new StandInOverlay();
   overlay->InitWithColor(colour, WindowUtil::width, WindowUtil::height);
-  engine::LabelTTF* label = engine::LabelTTF::create(title, "font/fzzzh.ttf", 40);
+  engine::LabelTTF* label = engine::LabelTTF::create(title, "font/fzzzh.ttf", 26);
   label->set_position(engine::Point(WindowUtil::width / 2, WindowUtil::height * 0.65f));
   overlay->AddChild(label);
   std::vector<engine::MenuItem*> items;

@@ -6,6 +6,7 @@
 #include "data/config.h"
 #include "data/datamanager.h"
 #include "engine/action/actions.h"
+#include "engine/base/log.h"
 #include "engine/core/director.h"
 #include "engine/core/scheduler.h"
 #include "engine/scene/labelttf.h"
@@ -101,7 +102,11 @@ void GamePage::WaitForShake(float) {
   const bool won = result_ == 0;
   std::vector<engine::FiniteTimeAction*> steps = {
       engine::DelayTime::create(kExplodeAfter),
-      engine::CallFunc::create([loser] { loser->RunExplosion(); })};
+      engine::CallFunc::create([loser] {
+        engine::Log(engine::LogPriority::kDebug, "___GamePage::WaitForShake explosion at %.2f s",
+                    engine::Director::SharedInstance()->total_time());
+        loser->RunExplosion();
+      })};
   if (won) {
     steps.push_back(engine::DelayTime::create(kChestAfterExplosion));
     steps.push_back(engine::CallFunc::create([this] { RunBoxAnimation(); }));
@@ -142,9 +147,11 @@ void GamePage::ShowScoreLayer() {
   int diamonds = player_layer_->gained_thirds() / 3;
   if (won) diamonds += RewardValue(info_.level, kDiamondColumn);
   const TimeUtil::Result played = TimeUtil::SharedInstance()->End();
-  const std::string title = std::string(won ? "Victory" : "Defeat") + "  damage " +
-                            std::to_string(player_layer_->max_damage()) + "  diamonds " +
-                            std::to_string(diamonds) + "  " + played.second;
+  const std::string title = std::string(won ? "Victory" : "Defeat") + "\nMax Damage " +
+                            std::to_string(player_layer_->max_damage()) + "   More Diamonds " +
+                            std::to_string(diamonds) + "   " + played.second;
+  engine::Log(engine::LogPriority::kDebug, "___GamePage::ShowScoreLayer result %d at %.2f s",
+              static_cast<int>(result_), engine::Director::SharedInstance()->total_time());
   score_layer_ = StandInOverlay::create(engine::Color4B(0, 3, 44, 187), title, buttons);
   AddChild(score_layer_, kScoreZ);
   util::jniutil::CppCallJavaMethod(9, "i", "4");

@@ -9,6 +9,8 @@
 #include "data/config.h"
 #include "data/datamanager.h"
 #include "engine/action/actions.h"
+#include "engine/base/log.h"
+#include "engine/core/director.h"
 #include "engine/core/notificationcenter.h"
 #include "engine/core/touch.h"
 #include "engine/scene/labelatlas.h"
@@ -519,6 +521,8 @@ void PlayerLayer::UseActiveSkill(uintptr_t) {
 void PlayerLayer::StartBigSkill() {
   // A skill whose banner was still out when the battle ended is not cast.
   if (is_end_game() || !info_.witch) return;
+  engine::Log(engine::LogPriority::kDebug, "___PlayerLayer::StartBigSkill skill %d force %d at %.2f s",
+              skill_index_, skill_force_, engine::Director::SharedInstance()->total_time());
   info_.witch->UseActiveSkill(skill_index_, skill_force_);
 }
 

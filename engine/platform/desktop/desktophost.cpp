@@ -291,6 +291,11 @@ void DesktopHost::SaveFrame(const std::string& path) {
 }
 
 void DesktopHost::Frame(float dt) {
+  if (offscreen_ && !options_.script().empty() && options_.screenshot().empty()) {
+    // Headless, only the frames a script's screenshot shows are drawn; the others go through the
+    // null renderer, so a long scripted run costs the game's logic alone.
+    Director::SharedInstance()->set_renderer(pending_capture_.empty() ? nullptr : offscreen_.get());
+  }
   Director::SharedInstance()->MainLoop(dt);
   // A script's screenshot shows the frame drawn right after its time.
   if (!pending_capture_.empty()) {

@@ -63,10 +63,14 @@ void Autoplayer::Update(float) {
   if (now < next_move_ || !side->touch_able() || !side->IsReadyForTouch()) return;
   ScheduleNextMove(now);
   ThreeSection* sections = side->three_section();
-  if (sections && sections->GetCurrentSection() >= 0) {
+  // A full section is cast; when the press did not take (the sections refuse it, as in the
+  // second battle), the next turn is a move, as a player would make.
+  if (sections && sections->GetCurrentSection() >= 0 && !section_refused_) {
     Tap(sections->GetRingCenter());
+    section_refused_ = sections->GetCurrentSection() >= 0;
     return;
   }
+  section_refused_ = false;
   if (!side->IsHasResult()) return;
   const PropLayer::Cell from = side->tip_from();
   const PropLayer::Cell to = side->tip_to();

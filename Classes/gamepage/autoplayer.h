@@ -29,6 +29,7 @@ class Autoplayer : public engine::Node {
   std::mt19937 random_;
   double next_move_ = 0;
   double guide_seen_ = -1;
+  bool section_refused_ = false;
 };
 
 #endif  // COVEN_GAMEPAGE_AUTOPLAYER_H_

@@ -60,6 +60,9 @@ engine::Scene* OpenBattle(const Arguments& args, std::string* error) {
   }
   info.level = level - 1;
   LoadServices();
+  // Always a normal battle, never the guided first one or its follow-up (for this run only).
+  datamanager::FirstGameManager::SetIsFirstStart(false);
+  datamanager::FirstGameManager::is_second_start_ = false;
   if (args.size() < 3) info.witch = datamanager::GetCurrentSelectWitch();
   return GamePage::scene(info);
 }

@@ -208,21 +208,28 @@ std::map<std::string, std::string> ReadReport(const std::string& name) {
   return values;
 }
 
-// The moments of an autoplayed first-level battle with --seed 4 to look at: the greeting, the
-// battle, the first skill cast, the loser's explosion, the results board.
-const char kBattleShots[] =
-    "1.2 screenshot battle-greeting.png\n"
-    "20 screenshot battle-mid.png\n"
-    "49.3 screenshot battle-skill.png\n"
-    "53.9 screenshot battle-explosion.png\n"
-    "61 screenshot battle-results.png\n";
-const char* const kBattleShotNames[] = {"battle-greeting.png", "battle-mid.png",
-                                        "battle-skill.png", "battle-explosion.png",
-                                        "battle-results.png"};
+// The moments of an autoplayed first-level battle with --seed 7 to look at, as (time, name):
+// the greeting, the battle, the first skill cast, the loser's explosion, the results board.
+const std::pair<const char*, const char*> kBattleMoments[] = {
+    {"1.2", "greeting"}, {"15", "mid"}, {"27.6", "skill"}, {"32.2", "explosion"}, {"38", "results"}};
 
-void ExpectBattleRanToItsResults(const Result& run, const std::string& report) {
+// Writes the script that takes the screenshots, named `prefix`-moment.png, and removes old ones.
+std::string BattleScript(const std::string& prefix) {
+  std::string script;
+  for (const auto& moment : kBattleMoments) {
+    const std::string name = prefix + "-" + moment.second + ".png";
+    std::filesystem::remove(OutputPath(name));
+    script += std::string(moment.first) + " screenshot " + name + "\n";
+  }
+  WriteFile(prefix + ".script", script);
+  std::filesystem::remove_all(OutputPath(prefix + "-data"));
+  return " --data-dir " + prefix + "-data --start battle:1:0 --autoplay --seed 7 --seconds 39" +
+         " --script " + prefix + ".script --report " + prefix + "-report.txt";
+}
+
+void ExpectBattleRanToItsResults(const Result& run, const std::string& prefix) {
   ASSERT_EQ(run.status, 0) << run.output;
-  std::map<std::string, std::string> values = ReadReport(report);
+  std::map<std::string, std::string> values = ReadReport(prefix + "-report.txt");
   EXPECT_EQ(values["scene"], "GamePage");
   EXPECT_EQ(values["scenes"], "1");
   EXPECT_EQ(values["missing_assets"], "0") << run.output;
@@ -232,7 +239,8 @@ void ExpectBattleRanToItsResults(const Result& run, const std::string& report) {
   EXPECT_TRUE(values["result"] == "0" || values["result"] == "1") << values["result"];
   EXPECT_TRUE(values["player_hp"] == "0" || values["opponent_hp"] == "0");
   EXPECT_NE(run.output.find("___GamePage::ShowScoreLayer"), std::string::npos) << run.output;
-  for (const char* name : kBattleShotNames) {
+  for (const auto& moment : kBattleMoments) {
+    const std::string name = prefix + "-" + moment.second + ".png";
     Picture shot(OutputPath(name));
     ASSERT_TRUE(shot.ok()) << name;
     EXPECT_EQ(shot.width(), 800) << name;
@@ -240,26 +248,19 @@ void ExpectBattleRanToItsResults(const Result& run, const std::string& report) {
 }
 
 TEST(DesktopE2eTest, AnAutoplayedBattleRunsToItsResultsBoard) {
-  WriteFile("battle.script", kBattleShots);
-  for (const char* name : kBattleShotNames) std::filesystem::remove(OutputPath(name));
-  std::filesystem::remove_all(OutputPath("battle-data"));
-  Result run = RunCommand(std::string("'") + COVENCLASH_BIN + "' --data-dir battle-data" +
-                          " --headless --start battle:1:0 --autoplay --seed 4 --seconds 62" +
-                          " --script battle.script --report battle-report.txt");
-  ExpectBattleRanToItsResults(run, "battle-report.txt");
+  const std::string args = BattleScript("battle");
+  Result run = RunCommand(std::string("'") + COVENCLASH_BIN + "' --headless" + args);
+  ExpectBattleRanToItsResults(run, "battle");
 }
 
+// The window paces itself to 60 frames a second of real time: the battle takes its 39 s.
 TEST(DesktopE2eTest, AnAutoplayedBattleInARealWindowUnderXvfb) {
   ASSERT_EQ(RunCommand("command -v xvfb-run").status, 0) << "xvfb-run is not installed";
-  WriteFile("battle.script", kBattleShots);
-  for (const char* name : kBattleShotNames) std::filesystem::remove(OutputPath(name));
-  std::filesystem::remove_all(OutputPath("window-battle-data"));
+  const std::string args = BattleScript("window-battle");
   Result run = RunCommand("env -u SDL_AUDIODRIVER " + SystemLibraryLeakSettings() +
-                          " xvfb-run -a -s '-screen 0 1024x768x24' '" + COVENCLASH_BIN +
-                          "' --data-dir window-battle-data --start battle:1:0 --autoplay" +
-                          " --seed 4 --seconds 62 --script battle.script" +
-                          " --report window-battle-report.txt");
-  ExpectBattleRanToItsResults(run, "window-battle-report.txt");
+                          " xvfb-run -a -s '-screen 0 1024x768x24' '" + COVENCLASH_BIN + "'" +
+                          args);
+  ExpectBattleRanToItsResults(run, "window-battle");
 }
 
 TEST(DesktopE2eTest, BadStartTargetsAndReportsFailWithAReason) {

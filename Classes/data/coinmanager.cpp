@@ -6,10 +6,22 @@
 #include "data/storedkeys.h"
 #include "data/textnumber.h"
 #include "engine/core/notificationcenter.h"
+#include "shell/notificationnames.h"
+#include "engine/core/services.h"
 
 namespace datamanager {
 
 std::pair<int, int> CoinManager::coin_num_;
+
+namespace {
+
+const engine::Services::ResetRegistration kReset(&CoinManager::Reset);
+
+}  // namespace
+
+void CoinManager::Reset() {
+  coin_num_ = std::pair<int, int>();
+}
 
 void CoinManager::DoInit() {
   coin_num_.first = ReaderWriter::LoadIntegerFromXML(kCoinKey, 0);
@@ -42,7 +54,7 @@ void CoinManager::SaveCoinNum(int n) {
 void CoinManager::SaveCurCoinNumber() {
   ReaderWriter::SaveIntegerToXML(kCoinKey, coin_num_.first);
   ReaderWriter::SaveIntegerToXML(kDMTotalKey, get_check_num());
-  engine::NotificationCenter::SharedInstance()->PostNotification("kDiamondChangeName");
+  engine::NotificationCenter::SharedInstance()->PostNotification(notify::kDiamondChangeName);
   ReaderWriter::Flush();
 }
 

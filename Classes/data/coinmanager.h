@@ -8,6 +8,8 @@ namespace datamanager {
 class CoinManager {
  public:
   static void DoInit();
+  // Back to the values before DoInit; runs with every reset of the engine's services.
+  static void Reset();
   static int GetCoinNum();
   static void AddCoinNum(int n);
   static void SubCoinNum(int n);

@@ -1,6 +1,7 @@
 #include "data/config.h"
 
 #include "data/configtables.h"
+#include "engine/core/services.h"
 
 namespace config {
 
@@ -27,6 +28,9 @@ void Zero(int& value) {
 void Zero(bool& value) {
   value = false;
 }
+// Every reset of the engine's services (a test, a restart) empties the tables.
+const engine::Services::ResetRegistration kReset(&ClearTables);
+
 void Zero(std::string& value) {
   value.clear();
 }

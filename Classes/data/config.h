@@ -45,6 +45,9 @@ bool LoadConfigFile(const char* data, size_t size, const char* key);
 bool DecodeConfigFile(const char* data, size_t size, const char* key, std::string* inner);
 // Fills the tables from the decoded inner document.
 bool LoadConfigDocument(const char* text, size_t size);
+// The same for a readable source file, as configtool encodes it: its faults name the source
+// and do not point at the key.
+bool LoadConfigSource(const char* text, size_t size);
 const std::string& last_error();
 // Sets every table and the in-memory state back to zero.
 void ClearTables();

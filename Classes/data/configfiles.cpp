@@ -68,6 +68,8 @@ bool IsFileExist(const char* name) {
 }
 
 bool CopyAsserFileToWriteabl(std::string name, std::string asset) {
+  // The host has said once that the folder cannot be written.
+  if (engine::FileUtils::SharedInstance()->writable_path_read_only()) return false;
   if (IsFileExist(name.c_str())) return false;
   std::vector<uint8_t> bytes;
   if (!engine::FileUtils::SharedInstance()->GetFileData(asset, &bytes)) return false;

@@ -11,7 +11,7 @@
 
 #include "data/configencoding.h"
 #include "data/configtables.h"
-#include "data/textnumber.h"
+#include "engine/resource/xmlnesting.h"
 
 namespace config {
 namespace {
@@ -51,23 +51,43 @@ class Reader {
     return attribute->value();
   }
 
-  // Numbers read as the C library's integer conversion does: leading digits, 0 when none.
-  int Number(Node* node, const char* name, const char* where) {
-    return data::ParseLeadingInt(Text(node, name, where));
+  // A whole number (an optional minus sign and decimal digits, nothing else) from low to high;
+  // low after a fault.
+  int Number(Node* node, const char* name, const char* where, int low, int high) {
+    long long value = 0;
+    if (!WholeNumber(node, name, where, &value)) return low;
+    if (value < low || value > high) {
+      Fail("%s: \"%s\" %s out of range %d to %d", where, name, Text(node, name, where), low, high);
+      return low;
+    }
+    return static_cast<int>(value);
   }
 
   // An "id" attribute of 1..limit, returned 0-based; -1 after a fault.
   int Id(Node* node, int limit, const char* where) {
-    int id = Number(node, "id", where);
-    if (failed_) return -1;
+    long long id = 0;
+    if (!WholeNumber(node, "id", where, &id)) return -1;
     if (id < 1 || id > limit) {
-      Fail("%s: id %d out of range 1 to %d", where, id, limit);
+      Fail("%s: id %s out of range 1 to %d", where, Text(node, "id", where), limit);
       return -1;
     }
-    return id - 1;
+    return static_cast<int>(id - 1);
   }
 
  private:
+  bool WholeNumber(Node* node, const char* name, const char* where, long long* value) {
+    const char* text = Text(node, name, where);
+    if (failed_) return false;
+    const char* digits = text + (*text == '-');
+    if (*digits == '\0' || std::strspn(digits, "0123456789") != std::strlen(digits)) {
+      Fail("%s: \"%s\" \"%s\" is not a whole number", where, name, text);
+      return false;
+    }
+    // More digits than any int has are out of range; strtoll then gives its own limit.
+    *value = std::strtoll(text, nullptr, 10);
+    return true;
+  }
+
   bool failed_ = false;
 };
 
@@ -137,29 +157,54 @@ void ReadRows(Reader* reader, Node* root, const char* section, const char* first
   }
 }
 
+// No cost, reward, force or HP of the game comes near this; a larger one is a damaged file (and
+// sums of such numbers stay within an int).
+constexpr int kMaxAmount = 1000000;
+
 void ReadNumbers(Reader* reader, Node* node, const char* pattern, int count, int* out,
                  const char* where) {
   char name[32];
   for (int i = 0; i < count; ++i) {
     std::snprintf(name, sizeof name, pattern, i + 1);
-    out[i] = reader->Number(node, name, where);
+    out[i] = reader->Number(node, name, where, 0, kMaxAmount);
   }
 }
 
-void CheckRange(Reader* reader, int value, int low, int high, const char* name, const char* where) {
-  if (value < low || value > high) {
-    reader->Fail("%s: \"%s\" %d out of range %d to %d", where, name, value, low, high);
+struct Column {
+  const char* name;
+  int low;
+  int high;
+};
+
+// The columns every opponent row begins with: HP, force and rewards of zero or more, move
+// intervals (tenths of a second) above zero.
+constexpr int kOpponentColumns = 10;
+const Column kOpponentColumnList[kOpponentColumns] = {
+    {"id", 1, kLevelNum},         {"force_value", 0, kMaxAmount}, {"skill_value", 0, kMaxAmount},
+    {"hp_revive", 0, kMaxAmount}, {"hp_value", 0, kMaxAmount},    {"delta_1", 1, kMaxAmount},
+    {"delta_2", 1, kMaxAmount},   {"delta_3", 1, kMaxAmount},     {"energy", 0, kMaxAmount},
+    {"diamond", 0, kMaxAmount}};
+const Column kPlainAIMoreColumns[kPlainAIColumns - kOpponentColumns] = {
+    {"monster_id", 1, kMonsterNum}};
+const Column kWitchAIMoreColumns[kWitchAIColumns - kOpponentColumns] = {
+    {"witch_id", 2, kWitchNum},
+    {"active_1", 1, kActiveLevelNum},
+    {"active_2", 1, kActiveLevelNum},
+    {"active_3", 1, kActiveLevelNum},
+    {"star", 0, 3 * kLevelNum}};
+const Column kBoxColumnList[kBoxColumns] = {{"id", 1, kLevelNum},
+                                            {"diamond", 0, kMaxAmount},
+                                            {"energy", 0, kMaxAmount},
+                                            {"role", 1, kWitchNum},
+                                            {"skill", 1, kActiveSkillNum}};
+
+template <int N>
+void ReadColumns(Reader* reader, Node* node, const Column (&columns)[N], int* out,
+                 const char* where) {
+  for (int c = 0; c < N; ++c) {
+    out[c] = reader->Number(node, columns[c].name, where, columns[c].low, columns[c].high);
   }
 }
-
-const char* const kPlainAIColumnNames[kPlainAIColumns] = {
-    "id",      "force_value", "skill_value", "hp_revive", "hp_value",  "delta_1",
-    "delta_2", "delta_3",     "energy",      "diamond",   "monster_id"};
-const char* const kWitchAIColumnNames[kWitchAIColumns] = {
-    "id",       "force_value", "skill_value", "hp_revive", "hp_value",
-    "delta_1",  "delta_2",     "delta_3",     "energy",    "diamond",
-    "witch_id", "active_1",    "active_2",    "active_3",  "star"};
-const char* const kBoxColumnNames[kBoxColumns] = {"id", "diamond", "energy", "role", "skill"};
 
 void ReadTables(Reader* reader, Node* root) {
   ReadWitchSection(reader, root, "ActiveUpgradeCost", "witch1", "skill", kActiveSkillNum,
@@ -192,38 +237,26 @@ void ReadTables(Reader* reader, Node* root) {
                    });
   ReadWitchSection(reader, root, "Crit", "witch1", "level", kPassiveLevelNum,
                    [&](int w, int id, Node* n, const char* where) {
-                     CritCost[w][id] = reader->Number(n, "value", where);
+                     CritCost[w][id] = reader->Number(n, "value", where, 0, 100);
                    });
   ReadWitchSection(reader, root, "Hide", "witch1", "level", kPassiveLevelNum,
                    [&](int w, int id, Node* n, const char* where) {
-                     HideCost[w][id] = reader->Number(n, "value", where);
+                     HideCost[w][id] = reader->Number(n, "value", where, 0, 100);
                    });
   ReadRows(reader, root, "PlainAI", "level", kPlainAIRows, [&](int r, Node* n, const char* where) {
-    for (int c = 0; c < kPlainAIColumns; ++c) {
-      PlainAI[r][c] = reader->Number(n, kPlainAIColumnNames[c], where);
-    }
-    CheckRange(reader, PlainAI[r][0], 1, kLevelNum, "id", where);
-    CheckRange(reader, PlainAI[r][10], 1, kMonsterNum, "monster_id", where);
+    ReadColumns(reader, n, kOpponentColumnList, PlainAI[r], where);
+    ReadColumns(reader, n, kPlainAIMoreColumns, PlainAI[r] + kOpponentColumns, where);
   });
   ReadRows(reader, root, "Box", "level", kBoxRows, [&](int r, Node* n, const char* where) {
-    for (int c = 0; c < kBoxColumns; ++c) Box[r][c] = reader->Number(n, kBoxColumnNames[c], where);
-    CheckRange(reader, Box[r][0], 1, kLevelNum, "id", where);
-    CheckRange(reader, Box[r][3], 1, kWitchNum, "role", where);
-    CheckRange(reader, Box[r][4], 1, kActiveSkillNum, "skill", where);
+    ReadColumns(reader, n, kBoxColumnList, Box[r], where);
   });
   ReadRows(reader, root, "WitchAI", "level", kWitchAIRows, [&](int r, Node* n, const char* where) {
-    for (int c = 0; c < kWitchAIColumns; ++c) {
-      WitchAI[r][c] = reader->Number(n, kWitchAIColumnNames[c], where);
-    }
-    CheckRange(reader, WitchAI[r][0], 1, kLevelNum, "id", where);
-    CheckRange(reader, WitchAI[r][10], 2, kWitchNum, "witch_id", where);
-    for (int c = 11; c <= 13; ++c) {
-      CheckRange(reader, WitchAI[r][c], 1, kActiveLevelNum, kWitchAIColumnNames[c], where);
-    }
+    ReadColumns(reader, n, kOpponentColumnList, WitchAI[r], where);
+    ReadColumns(reader, n, kWitchAIMoreColumns, WitchAI[r] + kOpponentColumns, where);
   });
   ReadRows(reader, root, "Map", "level", kMapRows, [&](int r, Node* n, const char* where) {
-    MapType[r][0] = reader->Number(n, "id", where);
-    MapType[r][1] = reader->Number(n, "level_type", where);
+    MapType[r][0] = reader->Number(n, "id", where, 1, kLevelNum);
+    MapType[r][1] = reader->Number(n, "level_type", where, 1, kMapTypeWitch);
   });
   std::vector<bool> monster_seen(kMonsterNum, false);
   ReadRows(reader, root, "Monster", "type", kMonsterNum, [&](int, Node* n, const char* where) {
@@ -262,51 +295,12 @@ void CheckLevels(Reader* reader) {
   }
 }
 
-// The XML reader descends one call per element level: a document nested deeper than any
-// configuration needs is refused before it is read, so it cannot exhaust the stack.
-constexpr int kMaxNesting = 64;
-
-// The deepest element nesting of a text, found without recursion. Quoted attribute values,
-// comments, CDATA sections, declarations and processing instructions are passed over.
-int Nesting(const char* text) {
-  int depth = 0;
-  int deepest = 0;
-  for (const char* p = text; (p = std::strchr(p, '<')) != nullptr;) {
-    const char* end = nullptr;
-    if (std::strncmp(p, "<!--", 4) == 0) {
-      end = std::strstr(p + 4, "-->");
-    } else if (std::strncmp(p, "<![CDATA[", 9) == 0) {
-      end = std::strstr(p + 9, "]]>");
-    } else {
-      char quote = 0;
-      for (end = p + 1; *end; ++end) {
-        if (quote) {
-          if (*end == quote) quote = 0;
-        } else if (*end == '"' || *end == '\'') {
-          quote = *end;
-        } else if (*end == '>') {
-          break;
-        }
-      }
-      if (!*end) end = nullptr;
-      if (p[1] == '/') {
-        depth = std::max(0, depth - 1);
-      } else if (p[1] != '!' && p[1] != '?' && !(end && end[-1] == '/')) {
-        deepest = std::max(deepest, ++depth);
-      }
-    }
-    if (!end) break;
-    p = end + 1;
-  }
-  return deepest;
-}
-
 // Parses text (zero-terminated, modified in place) into doc; false with last_error() set, naming
 // `what` and adding `hint` to the reader's complaint.
 bool Parse(char* text, const char* what, const char* hint, rapidxml::xml_document<char>* doc) {
-  if (Nesting(text) > kMaxNesting) {
+  if (engine::XmlNesting(text) > engine::kMaxXmlNesting) {
     g_last_error = std::string("configuration fault: ") + what + " nests elements deeper than " +
-                   std::to_string(kMaxNesting) + " levels";
+                   std::to_string(engine::kMaxXmlNesting) + " levels";
     return false;
   }
   try {
@@ -328,21 +322,27 @@ void SetLastError(const std::string& message) {
   g_last_error = message;
 }
 
-bool LoadConfigDocument(const char* text, size_t size) {
+namespace {
+
+// The tables from a document; `what` names it in the faults, `hint` says what may have gone
+// wrong when it is not text or not XML.
+bool LoadDocument(const char* text, size_t size, const std::string& what, const char* hint) {
   ClearTables();
   g_last_error.clear();
   if (size >= static_cast<size_t>(kDecodeBufferSize)) {
-    g_last_error = "configuration fault: the decoded document is larger than 1 MiB";
+    g_last_error = "configuration fault: " + what + " is larger than 1 MiB";
     return false;
   }
   std::vector<char> buffer(text, text + size);
   buffer.push_back('\0');
   if (std::memchr(text, '\0', size)) {
-    g_last_error = "configuration fault: the decoded document is not text (wrong key?)";
+    g_last_error = "configuration fault: " + what + " is not text" +
+                   (*hint ? std::string(" (") + hint + ")" : std::string());
     return false;
   }
+  const std::string parse_hint = *hint ? std::string("; ") + hint : std::string();
   rapidxml::xml_document<char> doc;
-  if (!Parse(buffer.data(), "the decoded document", "; wrong key?", &doc)) return false;
+  if (!Parse(buffer.data(), what.c_str(), parse_hint.c_str(), &doc)) return false;
   Reader reader;
   Node* root = reader.Child(&doc, "xml", "document");
   if (root) ReadTables(&reader, root);
@@ -352,6 +352,16 @@ bool LoadConfigDocument(const char* text, size_t size) {
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool LoadConfigDocument(const char* text, size_t size) {
+  return LoadDocument(text, size, "the decoded document", "wrong key?");
+}
+
+bool LoadConfigSource(const char* text, size_t size) {
+  return LoadDocument(text, size, "the source", "");
 }
 
 bool DecodeConfigFile(const char* data, size_t size, const char* key, std::string* inner) {

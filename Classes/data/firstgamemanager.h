@@ -6,6 +6,8 @@ namespace datamanager {
 class FirstGameManager {
  public:
   static void DoInit();
+  // Back to the values before DoInit; runs with every reset of the engine's services.
+  static void Reset();
   static bool IsFirstStart() { return is_first_start_; }
   static bool IsSecondStart() { return is_second_start_; }
   // In memory only.

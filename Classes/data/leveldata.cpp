@@ -1,6 +1,14 @@
 #include "data/leveldata.h"
 
+#include "engine/core/services.h"
+
 namespace datamanager {
+
+namespace {
+
+const engine::Services::ResetRegistration kReset(&CLevelData::Reset);
+
+}  // namespace
 
 int CLevelData::m_snCurSelectLevel = -1;
 int CLevelData::m_nRemainingTime = 600;

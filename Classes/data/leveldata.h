@@ -12,7 +12,7 @@ class CLevelData {
   static engine::Point m_sMaxLevelPos;
   static bool m_bIsGoNextLevel;
 
-  // Back to the start values.
+  // Back to the start values; runs with every reset of the engine's services.
   static void Reset();
 };
 

@@ -5,13 +5,21 @@
 #include "data/readerwriter.h"
 #include "data/storedkeys.h"
 #include "engine/core/clock.h"
+#include "engine/core/services.h"
 
 namespace datamanager {
 
 bool SignManager::is_first_time_today_ = false;
 int SignManager::sign_index_ = 1;
 
+void SignManager::Reset() {
+  is_first_time_today_ = false;
+  sign_index_ = 1;
+}
+
 namespace {
+
+const engine::Services::ResetRegistration kReset(&SignManager::Reset);
 
 const char kPattern[] = "%d_%d|%d_%d|%d_%d|%d_%d|%d_%d";
 

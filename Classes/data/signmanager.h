@@ -13,6 +13,8 @@ class SignManager {
 
   // Records today (once per day) and works out the streak.
   static void DoInit();
+  // Back to the values before DoInit; runs with every reset of the engine's services.
+  static void Reset();
   // True for the first caller of a run that is the first of a new day.
   static bool IsFirstTimeToday();
   // The run of consecutive days ending with the newest of the five (oldest first), 1 to 5.

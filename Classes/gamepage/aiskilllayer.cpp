@@ -1,13 +1,11 @@
 #include "gamepage/aiskilllayer.h"
 
+#include "engine/base/create.h"
 #include "engine/scene/sprite.h"
 #include "util/windowutil.h"
 
 AISkillLayer* AISkillLayer::create() {
-  AISkillLayer* banner = new AISkillLayer();
-  banner->init();
-  banner->Autorelease();
-  return banner;
+  return engine::InitAndAutorelease(new AISkillLayer());
 }
 
 bool AISkillLayer::init() {

@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_AISKILLLAYER_H_
-#define COVEN_GAMEPAGE_AISKILLLAYER_H_
+#pragma once
 
 #include "gamepage/bigskilllayer.h"
 
@@ -13,5 +12,3 @@ class AISkillLayer : public BigSkillLayer {
  private:
   AISkillLayer() = default;
 };
-
-#endif  // COVEN_GAMEPAGE_AISKILLLAYER_H_

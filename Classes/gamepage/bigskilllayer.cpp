@@ -1,13 +1,12 @@
 #include "gamepage/bigskilllayer.h"
 
-#include <cstdio>
-
 #include "data/config.h"
 #include "engine/action/actions.h"
 #include "engine/base/log.h"
 #include "engine/scene/labelttf.h"
 #include "engine/scene/sprite.h"
 #include "util/spriteutil.h"
+#include "util/stringutil.h"
 #include "util/windowutil.h"
 
 namespace {
@@ -16,12 +15,6 @@ constexpr int kWitchCount = 5;
 constexpr int kSkillCount = 3;
 constexpr int kLevelCount = 4;
 const engine::Color3B kNameColour(242, 193, 97);
-
-std::string Format(const char* format, int a, int b = 0) {
-  char name[64];
-  std::snprintf(name, sizeof(name), format, a, b);
-  return name;
-}
 
 }  // namespace
 
@@ -66,9 +59,9 @@ bool BigSkillLayer::ShowWithWitch(int witch, int skill, int level) {
   }
   set_visible(true);
   StopAllActions();
-  witch_sprite_->set_display_frame_name(Format("allwitch/witch_%d_laugh.png", witch));
-  icon_sprite_->set_display_frame_name(Format("allwitch/%d/skillicon%d.png", witch, skill));
-  level_badge_->set_display_frame_name(Format("gamepage/lv%d.png", level));
+  witch_sprite_->set_display_frame_name(util::Format("allwitch/witch_%d_laugh.png", witch));
+  icon_sprite_->set_display_frame_name(util::Format("allwitch/%d/skillicon%d.png", witch, skill));
+  level_badge_->set_display_frame_name(util::Format("gamepage/lv%d.png", level));
   const char* name = config::GetActiveSkill(witch, skill, 0);
   name_label_->set_string(name ? name : "");
   name_label_->set_color(kNameColour);
@@ -78,8 +71,8 @@ bool BigSkillLayer::ShowWithWitch(int witch, int skill, int level) {
 void BigSkillLayer::Slide(float direction) {
   const float travel = kSlide * WindowUtil::scale_x * direction;
   set_position_x(-travel);
-  RunAction(engine::Sequence::create(
-      {engine::MoveBy::create(kSlideSeconds, engine::Point(travel, 0)),
-       engine::DelayTime::create(kHoldSeconds),
-       engine::MoveBy::create(kSlideSeconds, engine::Point(-travel, 0))}));
+  RunAction(
+      engine::Sequence::create({engine::MoveBy::create(kSlideSeconds, engine::Point(travel, 0)),
+                                engine::DelayTime::create(kHoldSeconds),
+                                engine::MoveBy::create(kSlideSeconds, engine::Point(-travel, 0))}));
 }

@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_BIGSKILLLAYER_H_
-#define COVEN_GAMEPAGE_BIGSKILLLAYER_H_
+#pragma once
 
 #include "engine/scene/layer.h"
 
@@ -43,5 +42,3 @@ class BigSkillLayer : public engine::Layer {
   engine::Sprite* level_badge_ = nullptr;
   engine::LabelTTF* name_label_ = nullptr;
 };
-
-#endif  // COVEN_GAMEPAGE_BIGSKILLLAYER_H_

@@ -8,6 +8,7 @@
 #include "data/readerwriter.h"
 #include "data/storedkeys.h"
 #include "engine/action/actions.h"
+#include "engine/base/random.h"
 #include "engine/base/log.h"
 #include "engine/core/application.h"
 #include "engine/core/director.h"
@@ -22,7 +23,7 @@
 #include "engine/scene/sprite.h"
 #include "gamepage/autoplayer.h"
 #include "gamepage/battlereport.h"
-#include "gamepage/battlestandins.h"
+#include "gamepage/pauselayer.h"
 #include "gamepage/greetinglayer.h"
 #include "gamepage/proplayer/animatelayer.h"
 #include "gamepage/proplayer/ailayer.h"
@@ -148,7 +149,7 @@ bool GamePage::init(const GameInfo& info) {
   util::jniutil::CppCallJavaMethod(8, "i", "0");
   const engine::Application* application = engine::Application::SharedApplication();
   if (application && application->developer_options().autoplay) {
-    AddChild(Autoplayer::create(this, static_cast<unsigned>(lrand48())));
+    AddChild(Autoplayer::create(this, static_cast<unsigned>(engine::Random::Next())));
   }
 
   BattleReport& report = BattleReport::Last();
@@ -170,7 +171,7 @@ void GamePage::AddPlayerLayerAndAILayer() {
   // A run the host seeded for reproducibility keeps its seed.
   const engine::Application* application = engine::Application::SharedApplication();
   if (!application || !application->random_seeded_by_host()) {
-    srand48(static_cast<long>(std::time(nullptr)));
+    engine::Random::Seed(static_cast<long>(std::time(nullptr)));
   }
   WitchManager* roster = WitchManager::SharedInstance();
   player_witch_ = roster->GetWitch(info_.witch);
@@ -215,6 +216,7 @@ void GamePage::OnEnter() {
   center->AddObserver(this, &GamePage::GoNextLevel, notify::kNextLevel);
   center->AddObserver(this, &GamePage::GoBack, notify::kBacktoManiMenu);
   center->AddObserver(this, &GamePage::Pause, notify::kPause);
+  center->AddObserver(this, &GamePage::ShowUpgradePage, notify::kShowUpgradePage);
   // Coming back from a pushed scene (the upgrade page) the battle is where it was left.
   if (entered_) return;
   entered_ = true;
@@ -266,10 +268,7 @@ void GamePage::Pause(uintptr_t) {
     return;
   }
   if (!pause_layer_) {
-    pause_layer_ = StandInOverlay::create(engine::Color4B(0, 3, 44, 187), "Paused",
-                                          {{"pauselayer/resume.png", notify::kResume},
-                                           {"scorepage/restart.png", notify::kRestart},
-                                           {"pauselayer/back.png", notify::kBacktoManiMenu}});
+    pause_layer_ = PauseLayer::create();
     pause_layer_->set_visible(false);
     AddChild(pause_layer_, kPauseLayerZ);
   }
@@ -435,6 +434,11 @@ void GamePage::GoBack(uintptr_t) {
   ScheduleOnce("leave", [](float) { sceneflow::OpenLevelMap(); }, 0);
 }
 
+void GamePage::ShowUpgradePage(uintptr_t) {
+  // The upgrade page is not there yet: the way leads where the level map will stand.
+  GoBack(0);
+}
+
 void GamePage::GoNextLevel(uintptr_t) {
   engine::Director::SharedInstance()->scheduler()->set_time_scale(1);
   ScheduleOnce("leave", [](float) {
@@ -446,10 +450,6 @@ void GamePage::GoNextLevel(uintptr_t) {
 void GamePage::Restart(uintptr_t) {
   player_layer_->RefreshCoinNum();
   engine::Director::SharedInstance()->scheduler()->set_time_scale(1);
-  const bool from_results = result_ != kRunning;
-  ScheduleOnce("leave", [this, from_results](float) {
-    // A new battle from the results board costs its energy unit, as one from the map does.
-    if (from_results) datamanager::SpendEnergyUnit();
-    LeaveTo(GamePage::scene(info_));
-  }, 0);
+  // The results board has spent the energy unit of the new battle when it asks for one.
+  ScheduleOnce("leave", [this](float) { LeaveTo(GamePage::scene(info_)); }, 0);
 }

@@ -53,6 +53,7 @@ class GamePage : public engine::Layer {
   void GoBack(uintptr_t object);
   void GoNextLevel(uintptr_t object);
   void Restart(uintptr_t object);
+  void ShowUpgradePage(uintptr_t object);
   void AddSecondGuide(uintptr_t object);
   void RemoveSecondGuide(uintptr_t object);
   void AddComboGuide(uintptr_t object);

@@ -6,13 +6,14 @@
 #include "data/config.h"
 #include "data/datamanager.h"
 #include "engine/action/actions.h"
+#include "engine/base/random.h"
 #include "engine/base/log.h"
 #include "engine/core/director.h"
 #include "engine/core/scheduler.h"
 #include "engine/scene/labelttf.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
-#include "gamepage/battlestandins.h"
+#include "gamepage/scorelayer.h"
 #include "gamepage/gamepage.h"
 #include "gamepage/proplayer/animatelayer.h"
 #include "gamepage/proplayer/ailayer.h"
@@ -30,7 +31,6 @@
 namespace {
 
 constexpr int kRewardZ = 10002;
-constexpr int kScoreZ = 10010;
 constexpr int kLastLevel = 49;
 constexpr int kEnergyColumn = 8;
 constexpr int kDiamondColumn = 9;
@@ -140,20 +140,22 @@ void GamePage::DoWhenWin() {
 void GamePage::ShowScoreLayer() {
   if (score_layer_) return;
   const bool won = result_ == 0;
-  const bool witch_level = config::isInWitchAi(info_.level);
-  std::vector<StandInOverlay::Button> buttons = {{"scorepage/back.png", notify::kBacktoManiMenu}};
-  if (!(won && witch_level)) buttons.push_back({"scorepage/restart.png", notify::kRestart});
-  if (won) buttons.push_back({"scorepage/next.png", notify::kNextLevel});
-  int diamonds = player_layer_->gained_thirds() / 3;
-  if (won) diamonds += RewardValue(info_.level, kDiamondColumn);
   const TimeUtil::Result played = TimeUtil::SharedInstance()->End();
-  const std::string title = std::string(won ? "Victory" : "Defeat") + "\nMax Damage " +
-                            std::to_string(player_layer_->max_damage()) + "   More Diamonds " +
-                            std::to_string(diamonds) + "   " + played.second;
+  ScoreLayer::Score score;
+  score.result = static_cast<int>(result_);
+  score.witch = info_.witch;
+  score.max_damage = player_layer_->max_damage();
+  score.diamonds = player_layer_->gained_thirds() / 3;
+  if (won) score.diamonds += RewardValue(info_.level, kDiamondColumn);
+  score.level = info_.level;
+  score.hp_percent = static_cast<int>(player_layer_->GetHPPercent() * 100);
+  score.knife_elimination_num = player_layer_->knife_elimination_num();
+  score.play_ms = static_cast<int>(played.first);
+  score.play_time = played.second;
   engine::Log(engine::LogPriority::kDebug, "___GamePage::ShowScoreLayer result %d at %.2f s",
               static_cast<int>(result_), engine::Director::SharedInstance()->total_time());
-  score_layer_ = StandInOverlay::create(engine::Color4B(0, 3, 44, 187), title, buttons);
-  AddChild(score_layer_, kScoreZ);
+  score_layer_ = ScoreLayer::create(score);
+  AddChild(score_layer_, ScoreLayer::kZOrder);
   util::jniutil::CppCallJavaMethod(9, "i", "4");
 }
 
@@ -184,7 +186,7 @@ void GamePage::RunBoxAnimation() {
                                       {200, 180}, {260, 70},  {400, 50},  {500, 420},
                                       {620, 310}, {590, 360}, {535, 250}, {400, 430}};
   for (const auto& at : kStars) {
-    const float scale = static_cast<float>(1 + lrand48() % 3) * 0.3f * bs;
+    const float scale = static_cast<float>(1 + engine::Random::Below(3)) * 0.3f * bs;
     engine::Node* star = add(SpriteUtil::GetSprite("gamepage/star.png"),
                              engine::Point(at[0] * bs, at[1] * bs), scale);
     star->set_opacity(0);

@@ -1,24 +1,25 @@
 #include "gamepage/greetinglayer.h"
 
+#include <algorithm>
 #include <climits>
-#include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "data/config.h"
 #include "engine/action/actions.h"
+#include "engine/base/create.h"
 #include "engine/base/log.h"
 #include "engine/scene/labelatlas.h"
 #include "engine/scene/sprite.h"
+#include "gamepage/gameconfig.h"
 #include "gamepage/proplayer/cmyprogresstimer.h"
 #include "util/spriteutil.h"
+#include "util/stringutil.h"
 #include "util/windowutil.h"
 #include "witch/witch.h"
 
 namespace {
 
 const engine::Color4B kShade(16, 0, 35, 178);
-constexpr float kPowerRates[] = {1.0f, 1.2f, 1.3f};
 // The halves: in over 0.3 s, a hold, out over 0.3 s.
 constexpr float kHalfStart = 360;
 constexpr float kHalfOut = 343;
@@ -35,12 +36,6 @@ constexpr int kFirstActiveColumn = 11;
 // The witch whose opponent rows a pending temporary force value belongs to.
 constexpr int kTempForceWitch = 1;
 
-std::string Format(const char* format, int a, int b = 0) {
-  char text[64];
-  std::snprintf(text, sizeof(text), format, a, b);
-  return text;
-}
-
 // The monster's picture as the configuration names it.
 std::string MonsterPicture(int monster) {
   const char* path = config::GetMonsterInfo(monster, 2);
@@ -54,22 +49,17 @@ engine::LabelAtlas* Digits(int value) {
 // Waits, fades in, holds and fades out; the stage plate, its number and the difficulty mark.
 engine::Sequence* Blink(float wait, float fade_in, float hold) {
   return engine::Sequence::create({engine::DelayTime::create(wait), engine::FadeIn::create(fade_in),
-                                   engine::DelayTime::create(hold),
-                                   engine::FadeOut::create(0.3f)});
+                                   engine::DelayTime::create(hold), engine::FadeOut::create(0.3f)});
 }
 
 }  // namespace
 
 GreetingLayer* GreetingLayer::create(const GreetingInfo& info) {
-  GreetingLayer* layer = new GreetingLayer();
-  layer->init(info);
-  layer->Autorelease();
-  return layer;
+  return engine::InitAndAutorelease(new GreetingLayer(), info);
 }
 
 int GreetingLayer::ScaledValue(int value) const {
-  // In tenths, so that 10 x 1.3 is 13 and not 12.99...
-  return value * static_cast<int>(std::lround(power_rate_ * 10)) / 10;
+  return gameconfig::ApplyPowerRate(value, info_.level_type);
 }
 
 bool GreetingLayer::init(const GreetingInfo& info) {
@@ -80,7 +70,6 @@ bool GreetingLayer::init(const GreetingInfo& info) {
                 info_.level_type);
     info_.level_type = 0;
   }
-  power_rate_ = kPowerRates[info_.level_type];
   AddWitchLayer();
   AddAILayer();
   AddScroll();
@@ -92,16 +81,16 @@ engine::Node* GreetingLayer::AddHalf(float from_x, float out_x) {
   engine::Layer* half = engine::Layer::create();
   half->set_content_size(engine::Size(WindowUtil::width, WindowUtil::height));
   half->set_position(from_x, 0);
-  half->RunAction(engine::Sequence::create(
-      {engine::MoveTo::create(kSlideSeconds, engine::Point()),
-       engine::DelayTime::create(kHoldSeconds),
-       engine::MoveTo::create(kSlideSeconds, engine::Point(out_x, 0))}));
+  half->RunAction(
+      engine::Sequence::create({engine::MoveTo::create(kSlideSeconds, engine::Point()),
+                                engine::DelayTime::create(kHoldSeconds),
+                                engine::MoveTo::create(kSlideSeconds, engine::Point(out_x, 0))}));
   AddChild(half);
   return half;
 }
 
-void GreetingLayer::AddSkillSlot(engine::Node* half, const engine::Point& at, int witch,
-                                 int skill, int number, bool locked) {
+void GreetingLayer::AddSkillSlot(engine::Node* half, const engine::Point& at, int witch, int skill,
+                                 int number, bool locked) {
   engine::Sprite* slot = SpriteUtil::GetSprite("introduce/skillbg.png");
   slot->set_position(at);
   slot->set_scale(WindowUtil::button_scale);
@@ -109,7 +98,8 @@ void GreetingLayer::AddSkillSlot(engine::Node* half, const engine::Point& at, in
   const engine::Size size = slot->content_size();
   const engine::Point middle(size.width / 2, size.height / 2);
 
-  engine::Sprite* icon = SpriteUtil::GetSprite(Format("allwitch/%d/skillicon%d.png", witch, skill));
+  engine::Sprite* icon =
+      SpriteUtil::GetSprite(util::Format("allwitch/%d/skillicon%d.png", witch, skill));
   icon->set_position(middle);
   icon->set_scale(0.9f);
   slot->AddChild(icon);
@@ -143,13 +133,14 @@ void GreetingLayer::AddWitchLayer() {
   const float sx = WindowUtil::scale_x;
   const float sy = WindowUtil::scale_y;
   player_half_ = AddHalf(-kHalfStart * sx, -kHalfOut * sx);
-  if (!info_.witch) {
-    engine::Log(engine::LogPriority::kWarn, "___GreetingLayer: no player witch");
+  if (!info_.witch || info_.witch->id() < 0 || info_.witch->id() >= config::kWitchNum) {
+    engine::Log(engine::LogPriority::kWarn, "___GreetingLayer: no player witch %d",
+                info_.witch ? info_.witch->id() : -1);
     return;
   }
   const Witch& witch = *info_.witch;
   engine::Sprite* picture =
-      SpriteUtil::GetSprite(Format("allwitch/witch_%d_laugh.png", witch.id()));
+      SpriteUtil::GetSprite(util::Format("allwitch/witch_%d_laugh.png", witch.id()));
   picture->set_scale(WindowUtil::button_scale * 0.9f);
   picture->set_position(190 * sx, 280 * sy);
   player_half_->AddChild(picture);
@@ -159,7 +150,9 @@ void GreetingLayer::AddWitchLayer() {
   }
   int values[Witch::kPassiveSkillCount];
   for (int i = 0; i < Witch::kPassiveSkillCount; ++i) {
-    values[i] = config::GetPassiveForceValue(witch.id(), i, witch.GetPassiveSkill(i));
+    // A saved level beyond the table reads as the highest one.
+    const int level = std::clamp(witch.GetPassiveSkill(i), 0, config::kPassiveLevelNum - 1);
+    values[i] = config::GetPassiveForceValue(witch.id(), i, level);
     player_total_ += values[i];
   }
   AddPassivePanel(player_half_, engine::Point(190 * sx, 80 * sy), values);
@@ -176,9 +169,9 @@ void GreetingLayer::AddAILayer() {
     return;
   }
   const int witch = plain ? 0 : config::GetWitchAIValue(level, kWitchIdColumn) - 1;
-  engine::Sprite* picture = SpriteUtil::GetSprite(
-      plain ? MonsterPicture(config::GetPlainAIValue(level, kMonsterIdColumn))
-            : Format("allwitch/witch_%d_laugh.png", witch));
+  engine::Sprite* picture =
+      SpriteUtil::GetSprite(plain ? MonsterPicture(config::GetPlainAIValue(level, kMonsterIdColumn))
+                                  : util::Format("allwitch/witch_%d_laugh.png", witch));
   picture->set_scale(WindowUtil::button_scale * 0.9f);
   picture->set_position(630 * sx, 280 * sy);
   oppo_half_->AddChild(picture);
@@ -214,7 +207,8 @@ void GreetingLayer::AddScroll() {
   const engine::Point top(WindowUtil::width / 2, 420 * sy);
 
   // The scroll opens from its middle to both sides while the rollers run apart.
-  CMyProgressTimer* scroll = CMyProgressTimer::create(SpriteUtil::GetSprite("introduce/juanzhoudi.png"));
+  CMyProgressTimer* scroll =
+      CMyProgressTimer::create(SpriteUtil::GetSprite("introduce/juanzhoudi.png"));
   scroll->set_type(engine::ProgressTimer::Type::kBar);
   scroll->set_midpoint(engine::Point(0.5f, 0.5f));
   scroll->set_bar_change_rate(engine::Point(1, 0));
@@ -222,10 +216,10 @@ void GreetingLayer::AddScroll() {
   scroll->set_scale(bs);
   scroll->set_percentage(0);
   scroll->set_visible(false);
-  scroll->RunAction(engine::Sequence::create(
-      {engine::Hide::create(), engine::DelayTime::create(0.3f), engine::Show::create(),
-       engine::ProgressTo::create(0.4666667f, 99), engine::DelayTime::create(0.7f),
-       engine::FadeOut::create(0.3f)}));
+  scroll->RunAction(
+      engine::Sequence::create({engine::Hide::create(), engine::DelayTime::create(0.3f),
+                                engine::Show::create(), engine::ProgressTo::create(0.4666667f, 99),
+                                engine::DelayTime::create(0.7f), engine::FadeOut::create(0.3f)}));
   AddChild(scroll);
   for (float side : {1.0f, -1.0f}) {
     engine::Sprite* roller = SpriteUtil::GetSprite("introduce/juanzhoujuan.png");
@@ -254,7 +248,8 @@ void GreetingLayer::AddScroll() {
   number->RunAction(Blink(0.5666667f, 0.1666667f, 0.7f));
   AddChild(number, 0);
 
-  engine::Sprite* difficulty = SpriteUtil::GetSprite(Format("introduce/Ji%d.png", info_.level_type));
+  engine::Sprite* difficulty =
+      SpriteUtil::GetSprite(util::Format("introduce/Ji%d.png", info_.level_type));
   difficulty->set_position(WindowUtil::width / 2 - 5 * sx, 400 * sy);
   difficulty->set_scale(bs);
   difficulty->set_opacity(0);
@@ -272,8 +267,8 @@ void GreetingLayer::AddStrongMark() {
   strong_mark_->set_visible(false);
   strong_mark_->RunAction(engine::Sequence::create(
       {engine::Hide::create(), engine::DelayTime::create(0.8f), engine::Show::create(),
-       engine::Spawn::create({engine::ScaleTo::create(0.1666667f, bs),
-                              engine::FadeIn::create(0.1666667f)}),
+       engine::Spawn::create(
+           {engine::ScaleTo::create(0.1666667f, bs), engine::FadeIn::create(0.1666667f)}),
        engine::ScaleTo::create(0.0666667f, bs * 1.2f), engine::ScaleTo::create(0.0666667f, bs),
        engine::DelayTime::create(0.2f), engine::FadeOut::create(0.3f)}));
   AddChild(strong_mark_, INT_MAX);

@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_GREETINGLAYER_H_
-#define COVEN_GAMEPAGE_GREETINGLAYER_H_
+#pragma once
 
 #include "engine/scene/layercolor.h"
 
@@ -34,7 +33,8 @@ class GreetingLayer : public engine::LayerColor {
 
   int player_total() const { return player_total_; }
   int oppo_total() const { return oppo_total_; }
-  // A plain opponent's value at this difficulty, as the opponent applies it: trunc(value x rate).
+  // A plain opponent's value at this difficulty, as the opponent applies it
+  // (gameconfig::ApplyPowerRate).
   int ScaledValue(int value) const;
   engine::Node* player_half() const { return player_half_; }
   engine::Node* oppo_half() const { return oppo_half_; }
@@ -56,12 +56,9 @@ class GreetingLayer : public engine::LayerColor {
   static void AddPassivePanel(engine::Node* half, const engine::Point& at, const int values[4]);
 
   GreetingInfo info_;
-  float power_rate_ = 1.0f;
   int player_total_ = 0;
   int oppo_total_ = 0;
   engine::Node* player_half_ = nullptr;
   engine::Node* oppo_half_ = nullptr;
   engine::Sprite* strong_mark_ = nullptr;
 };
-
-#endif  // COVEN_GAMEPAGE_GREETINGLAYER_H_

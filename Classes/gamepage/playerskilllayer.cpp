@@ -1,13 +1,11 @@
 #include "gamepage/playerskilllayer.h"
 
+#include "engine/base/create.h"
 #include "engine/scene/sprite.h"
 #include "util/windowutil.h"
 
 PlayerSkillLayer* PlayerSkillLayer::create() {
-  PlayerSkillLayer* banner = new PlayerSkillLayer();
-  banner->init();
-  banner->Autorelease();
-  return banner;
+  return engine::InitAndAutorelease(new PlayerSkillLayer());
 }
 
 bool PlayerSkillLayer::init() {

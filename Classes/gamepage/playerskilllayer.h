@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_PLAYERSKILLLAYER_H_
-#define COVEN_GAMEPAGE_PLAYERSKILLLAYER_H_
+#pragma once
 
 #include "gamepage/bigskilllayer.h"
 
@@ -13,5 +12,3 @@ class PlayerSkillLayer : public BigSkillLayer {
  private:
   PlayerSkillLayer() = default;
 };
-
-#endif  // COVEN_GAMEPAGE_PLAYERSKILLLAYER_H_

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/action/actions.h"
+#include "engine/base/create.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "shell/sceneflow.h"
@@ -40,13 +41,7 @@ engine::Scene* CEndAnimate::scene() {
 }
 
 CEndAnimate* CEndAnimate::create() {
-  CEndAnimate* layer = new CEndAnimate();
-  if (!layer->init()) {
-    layer->Release();
-    return nullptr;
-  }
-  layer->Autorelease();
-  return layer;
+  return engine::InitAndAutorelease(new CEndAnimate());
 }
 
 bool CEndAnimate::init() {

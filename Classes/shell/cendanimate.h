@@ -1,5 +1,4 @@
-#ifndef COVEN_SHELL_CENDANIMATE_H_
-#define COVEN_SHELL_CENDANIMATE_H_
+#pragma once
 
 #include "engine/scene/layer.h"
 
@@ -24,5 +23,3 @@ class CEndAnimate : public engine::Layer {
 
   void EnableTouches(float dt);
 };
-
-#endif  // COVEN_SHELL_CENDANIMATE_H_

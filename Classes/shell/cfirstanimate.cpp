@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/action/actions.h"
+#include "engine/base/create.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menuitemsprite.h"
 #include "engine/scene/scene.h"
@@ -40,13 +41,7 @@ engine::Scene* CFirstAnimate::scene() {
 }
 
 CFirstAnimate* CFirstAnimate::create() {
-  CFirstAnimate* layer = new CFirstAnimate();
-  if (!layer->init()) {
-    layer->Release();
-    return nullptr;
-  }
-  layer->Autorelease();
-  return layer;
+  return engine::InitAndAutorelease(new CFirstAnimate());
 }
 
 bool CFirstAnimate::init() {

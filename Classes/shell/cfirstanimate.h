@@ -1,5 +1,4 @@
-#ifndef COVEN_SHELL_CFIRSTANIMATE_H_
-#define COVEN_SHELL_CFIRSTANIMATE_H_
+#pragma once
 
 #include "engine/base/point.h"
 #include "engine/scene/layer.h"
@@ -40,5 +39,3 @@ class CFirstAnimate : public engine::Layer {
   engine::MenuItem* arrow_ = nullptr;
   bool leaving_ = false;
 };
-
-#endif  // COVEN_SHELL_CFIRSTANIMATE_H_

@@ -1,6 +1,7 @@
 #include "shell/exitdialog.h"
 
 #include "engine/action/actions.h"
+#include "engine/base/create.h"
 #include "engine/base/log.h"
 #include "engine/core/director.h"
 #include "engine/core/notificationcenter.h"
@@ -32,8 +33,7 @@ constexpr float kRestY = 375;
 constexpr float kDropSeconds = 0.2f;
 
 engine::MenuItemSprite* MakeButton(const char* normal, const char* selected, int tag,
-                                   const engine::Point& pos,
-                                   engine::MenuItem::Callback callback) {
+                                   const engine::Point& pos, engine::MenuItem::Callback callback) {
   engine::MenuItemSprite* item = engine::MenuItemSprite::create(
       SpriteUtil::GetSprite(normal), SpriteUtil::GetSprite(selected), std::move(callback));
   item->set_tag(tag);
@@ -50,10 +50,7 @@ engine::LabelTTF* MakeQuestion(const char* text) {
 }  // namespace
 
 ExitDialog* ExitDialog::create(int mode) {
-  ExitDialog* dialog = new ExitDialog();
-  dialog->init(CheckedMode(mode));
-  dialog->Autorelease();
-  return dialog;
+  return engine::InitAndAutorelease(new ExitDialog(), CheckedMode(mode));
 }
 
 ExitDialog::FrontButton ExitDialog::CheckedMode(int mode) {

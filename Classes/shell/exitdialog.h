@@ -1,5 +1,4 @@
-#ifndef COVEN_SHELL_EXITDIALOG_H_
-#define COVEN_SHELL_EXITDIALOG_H_
+#pragma once
 
 #include <vector>
 
@@ -48,5 +47,3 @@ class ExitDialog : public ModalDialog {
   engine::Node* exit_label_ = nullptr;
   std::vector<engine::Menu*> menus_;
 };
-
-#endif  // COVEN_SHELL_EXITDIALOG_H_

@@ -6,6 +6,7 @@
 
 #include "data/config.h"
 #include "engine/base/log.h"
+#include "engine/base/random.h"
 #include "engine/core/director.h"
 #include "engine/core/notificationcenter.h"
 #include "engine/resource/fileutils.h"
@@ -14,7 +15,12 @@
 #include "gamepage/battlereport.h"
 #include "shell/splashlayer.h"
 #include "shell/starttargets.h"
+#include "shell/notificationnames.h"
 #include "util/musicutil.h"
+#include "util/windowutil.h"
+
+GameApplication::GameApplication()
+    : engine::Application(engine::Size(WindowUtil::kDesignWidth, WindowUtil::kDesignHeight)) {}
 
 GameApplication::~GameApplication() {
   MusicUtil::End();
@@ -68,7 +74,7 @@ void GameApplication::AppendReport(std::vector<std::pair<std::string, std::strin
 }
 
 void GameApplication::ApplicationDidEnterBackground() {
-  engine::NotificationCenter::SharedInstance()->PostNotification("kPause");
+  engine::NotificationCenter::SharedInstance()->PostNotification(notify::kPause);
   engine::Director::SharedInstance()->StopAnimation();
   MusicUtil::PauseBackgroundMusic();
 }

@@ -10,7 +10,8 @@
 // The game's one application object, made by the desktop program and by the JNI library.
 class GameApplication : public engine::Application {
  public:
-  GameApplication() = default;
+  // The game is designed for an 800 by 480 landscape screen (the screen metrics scale it).
+  GameApplication();
   // Stops the audio.
   ~GameApplication() override;
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/action/actions.h"
+#include "engine/base/create.h"
 #include "engine/core/director.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menuitemimage.h"
@@ -28,13 +29,7 @@ engine::Scene* HelpScene::scene() {
 }
 
 HelpScene* HelpScene::create() {
-  HelpScene* layer = new HelpScene();
-  if (!layer->init()) {
-    layer->Release();
-    return nullptr;
-  }
-  layer->Autorelease();
-  return layer;
+  return engine::InitAndAutorelease(new HelpScene());
 }
 
 bool HelpScene::init() {
@@ -93,6 +88,8 @@ void HelpScene::ShowPages() {
   }
   pages_ = engine::ScrollView::create(engine::Size(800 * sx, 440 * sy), content);
   pages_->set_direction(engine::ScrollView::Direction::kHorizontal);
+  // The first page stays where the scroll unrolled it.
+  pages_->set_position(45 * sx, 0);
   AddChild(pages_);
 
   engine::MenuItem* back =

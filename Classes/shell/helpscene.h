@@ -1,5 +1,4 @@
-#ifndef COVEN_SHELL_HELPSCENE_H_
-#define COVEN_SHELL_HELPSCENE_H_
+#pragma once
 
 #include "engine/scene/layer.h"
 
@@ -38,5 +37,3 @@ class HelpScene : public engine::Layer {
   engine::ScrollView* pages_ = nullptr;
   bool leaving_ = false;
 };
-
-#endif  // COVEN_SHELL_HELPSCENE_H_

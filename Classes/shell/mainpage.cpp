@@ -6,6 +6,7 @@
 
 #include "data/datamanager.h"
 #include "engine/action/actions.h"
+#include "engine/base/create.h"
 #include "engine/core/director.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menuitemimage.h"
@@ -47,13 +48,7 @@ engine::Scene* MainPage::scene() {
 }
 
 MainPage* MainPage::create() {
-  MainPage* layer = new MainPage();
-  if (!layer->init()) {
-    layer->Release();
-    return nullptr;
-  }
-  layer->Autorelease();
-  return layer;
+  return engine::InitAndAutorelease(new MainPage());
 }
 
 bool MainPage::init() {

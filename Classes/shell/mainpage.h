@@ -1,5 +1,4 @@
-#ifndef COVEN_SHELL_MAINPAGE_H_
-#define COVEN_SHELL_MAINPAGE_H_
+#pragma once
 
 #include "engine/scene/layer.h"
 
@@ -55,5 +54,3 @@ class MainPage : public engine::Layer {
   engine::MenuItem* about_item_ = nullptr;
   engine::MenuItem* help_item_ = nullptr;
 };
-
-#endif  // COVEN_SHELL_MAINPAGE_H_

@@ -1,5 +1,4 @@
-#ifndef COVEN_SHELL_NOTIFICATIONNAMES_H_
-#define COVEN_SHELL_NOTIFICATIONNAMES_H_
+#pragma once
 
 // The names under which screens and layers that hold no pointers to each other talk through the
 // notification centre. The texts are part of the game's contract: observers and posters in
@@ -35,7 +34,8 @@ constexpr const char kToDifficultySelectName[] = "ToDifficultySelectName";
 constexpr const char kToMonsterInfoLayer[] = "ToMonsterInfoLayer";
 constexpr const char kShowAwardDialogName[] = "ShowAwardDialogName";
 constexpr const char kProcessAfterAwardName[] = "ProcessAfterAwardName";
+// The results board's upgrade button: the battle scene opens the upgrade page for the witch
+// posted as the object.
+constexpr const char kShowUpgradePage[] = "kShowUpgradePage";
 
 }  // namespace notify
-
-#endif  // COVEN_SHELL_NOTIFICATIONNAMES_H_

@@ -1,5 +1,4 @@
-#ifndef COVEN_SHELL_RESOURCELISTS_H_
-#define COVEN_SHELL_RESOURCELISTS_H_
+#pragma once
 
 #include <cstddef>
 
@@ -17,5 +16,3 @@ extern const char* const plist_arr[kPlistCount];
 extern const char* const tip_arr[kTipCount];
 
 }  // namespace resource
-
-#endif  // COVEN_SHELL_RESOURCELISTS_H_

@@ -1,5 +1,4 @@
-#ifndef COVEN_SHELL_SCENEFLOW_H_
-#define COVEN_SHELL_SCENEFLOW_H_
+#pragma once
 
 namespace engine {
 class Node;
@@ -17,5 +16,3 @@ void OpenLevelMap();
 engine::Scene* LevelMapStandIn();
 
 }  // namespace sceneflow
-
-#endif  // COVEN_SHELL_SCENEFLOW_H_

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/action/actions.h"
+#include "engine/base/create.h"
 #include "engine/scene/labelttf.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menuitemimage.h"
@@ -26,13 +27,7 @@ engine::MenuItemToggle* Switch(int tag, bool on, engine::MenuItem::Callback call
 }  // namespace
 
 SetupLayer* SetupLayer::create() {
-  SetupLayer* layer = new SetupLayer();
-  if (!layer->init()) {
-    layer->Release();
-    return nullptr;
-  }
-  layer->Autorelease();
-  return layer;
+  return engine::InitAndAutorelease(new SetupLayer());
 }
 
 bool SetupLayer::init() {

@@ -1,5 +1,4 @@
-#ifndef COVEN_SHELL_SETUPLAYER_H_
-#define COVEN_SHELL_SETUPLAYER_H_
+#pragma once
 
 #include <vector>
 
@@ -31,5 +30,3 @@ class SetupLayer : public ModalDialog {
   engine::Sprite* background_ = nullptr;
   std::vector<engine::Menu*> menus_;
 };
-
-#endif  // COVEN_SHELL_SETUPLAYER_H_

@@ -5,6 +5,7 @@
 
 #include "data/datamanager.h"
 #include "engine/action/actions.h"
+#include "engine/base/create.h"
 #include "engine/scene/labelttf.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menuitemimage.h"
@@ -31,13 +32,7 @@ float DayY(int day) {
 }  // namespace
 
 SignDialog* SignDialog::create() {
-  SignDialog* dialog = new SignDialog();
-  if (!dialog->init()) {
-    dialog->Release();
-    return nullptr;
-  }
-  dialog->Autorelease();
-  return dialog;
+  return engine::InitAndAutorelease(new SignDialog());
 }
 
 bool SignDialog::init() {

@@ -1,5 +1,4 @@
-#ifndef COVEN_SHELL_SIGNDIALOG_H_
-#define COVEN_SHELL_SIGNDIALOG_H_
+#pragma once
 
 #include <vector>
 
@@ -41,5 +40,3 @@ class SignDialog : public ModalDialog {
   std::vector<engine::Menu*> menus_;
   int sign_index_ = 1;
 };
-
-#endif  // COVEN_SHELL_SIGNDIALOG_H_

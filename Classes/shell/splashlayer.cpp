@@ -7,6 +7,8 @@
 
 #include "data/datamanager.h"
 #include "engine/action/actions.h"
+#include "engine/base/create.h"
+#include "engine/base/random.h"
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
 #include "engine/core/director.h"
@@ -22,19 +24,14 @@
 #include "util/musicutil.h"
 #include "util/spriteutil.h"
 #include "util/windowutil.h"
+#include "witch/witchmanager.h"
 
 engine::Scene* SplashLayer::scene() {
   return sceneflow::SceneWith(create());
 }
 
 SplashLayer* SplashLayer::create() {
-  SplashLayer* layer = new SplashLayer();
-  if (!layer->init()) {
-    layer->Release();
-    return nullptr;
-  }
-  layer->Autorelease();
-  return layer;
+  return engine::InitAndAutorelease(new SplashLayer());
 }
 
 bool SplashLayer::init() {
@@ -42,12 +39,13 @@ bool SplashLayer::init() {
   // A run the host seeded for reproducibility keeps its seed.
   engine::Application* application = engine::Application::SharedApplication();
   if (!application || !application->random_seeded_by_host()) {
-    srand48(static_cast<long>(engine::Clock::NowSeconds()));
+    engine::Random::Seed(static_cast<long>(engine::Clock::NowSeconds()));
   }
   // The configuration was read and checked when the application launched.
   WindowUtil::DoInit();
   datamanager::DoInit();
   MusicUtil::DoInit();
+  WitchManager::SharedInstance()->InitWitches();
   engine::SpriteFrameCache::SharedInstance()->AddSpriteFramesWithFile("splash.plist");
   ScheduleOnce(&SplashLayer::BuildScreen, 0);
   return true;
@@ -93,7 +91,7 @@ void SplashLayer::BuildScreen(float dt) {
   percent_label_->set_scale(1.2f * bs);
   AddChild(percent_label_, INT_MAX);
 
-  const char* tip = resource::tip_arr[lrand48() % static_cast<long>(resource::kTipCount)];
+  const char* tip = resource::tip_arr[engine::Random::Below(static_cast<int>(resource::kTipCount))];
   engine::LabelTTF* tip_label = engine::LabelTTF::create(tip, "font/fzzzh.ttf", 20);
   tip_label->set_position(x, 52 * sy);
   tip_label->set_color(engine::Color3B(57, 118, 191));

@@ -1,5 +1,4 @@
-#ifndef COVEN_SHELL_SPLASHLAYER_H_
-#define COVEN_SHELL_SPLASHLAYER_H_
+#pragma once
 
 #include "engine/scene/layer.h"
 
@@ -46,5 +45,3 @@ class SplashLayer : public engine::Layer {
   size_t track_index_ = 0;
   size_t list_index_ = 0;
 };
-
-#endif  // COVEN_SHELL_SPLASHLAYER_H_

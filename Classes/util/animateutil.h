@@ -1,5 +1,4 @@
-#ifndef COVEN_UTIL_ANIMATEUTIL_H_
-#define COVEN_UTIL_ANIMATEUTIL_H_
+#pragma once
 
 #include <string>
 
@@ -18,5 +17,3 @@ engine::Animation* GetAnimation(const std::string& prefix, int count, float dela
 engine::Animation* GetAnimationTemp(const std::string& prefix, int count, float delay, int start);
 
 }  // namespace AnimateUtil
-
-#endif  // COVEN_UTIL_ANIMATEUTIL_H_

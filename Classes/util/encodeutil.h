@@ -1,5 +1,4 @@
-#ifndef COVEN_UTIL_ENCODEUTIL_H_
-#define COVEN_UTIL_ENCODEUTIL_H_
+#pragma once
 
 #include <string>
 #include <vector>
@@ -24,5 +23,3 @@ std::string GBToUTF8(const std::string& text);
 std::string UTF8ToGB(const std::string& text);
 
 }  // namespace EncodeUtil
-
-#endif  // COVEN_UTIL_ENCODEUTIL_H_

@@ -1,5 +1,4 @@
-#ifndef COVEN_UTIL_MODALDIALOG_H_
-#define COVEN_UTIL_MODALDIALOG_H_
+#pragma once
 
 #include <vector>
 
@@ -41,5 +40,3 @@ class ModalDialog : public engine::LayerColor {
   // kRaiseMenuPriority, lifts the menus on the next frame.
   void OnEnterWithMode(DealMenuMode mode);
 };
-
-#endif  // COVEN_UTIL_MODALDIALOG_H_

@@ -3,6 +3,7 @@
 #include "data/readerwriter.h"
 #include "data/storedkeys.h"
 #include "engine/audio/audioengine.h"
+#include "engine/core/services.h"
 #include "engine/resource/fileutils.h"
 
 namespace {
@@ -14,6 +15,8 @@ engine::AudioEngine* Audio() {
 std::string FullPath(const std::string& name) {
   return engine::FileUtils::SharedInstance()->FullPathForFilename(name);
 }
+
+const engine::Services::ResetRegistration kReset(&MusicUtil::Reset);
 
 }  // namespace
 

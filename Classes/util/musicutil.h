@@ -38,7 +38,7 @@ class MusicUtil {
   // Stops every sound for good (the application object is going away).
   static void End();
 
-  // Back to the start values (tests).
+  // Back to the start values; runs with every reset of the engine's services.
   static void Reset();
 
   static constexpr size_t kMaxTrackName = 50;

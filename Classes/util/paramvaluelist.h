@@ -1,5 +1,4 @@
-#ifndef COVEN_UTIL_PARAMVALUELIST_H_
-#define COVEN_UTIL_PARAMVALUELIST_H_
+#pragma once
 
 #include <string>
 #include <vector>
@@ -24,5 +23,3 @@ class ParamValueList {
 };
 
 }  // namespace util
-
-#endif  // COVEN_UTIL_PARAMVALUELIST_H_

@@ -1,5 +1,4 @@
-#ifndef COVEN_UTIL_SPRITEUTIL_H_
-#define COVEN_UTIL_SPRITEUTIL_H_
+#pragma once
 
 #include <string>
 
@@ -18,5 +17,3 @@ engine::Sprite* GetSprite(const std::string& name);
 engine::SpriteFrame* GetFrame(const std::string& name);
 
 }  // namespace SpriteUtil
-
-#endif  // COVEN_UTIL_SPRITEUTIL_H_

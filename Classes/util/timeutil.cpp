@@ -6,13 +6,11 @@
 #include "engine/core/clock.h"
 #include "engine/core/notificationcenter.h"
 #include "engine/core/services.h"
+#include "shell/notificationnames.h"
 
 TimeUtil* TimeUtil::shares_instance = nullptr;
 
 namespace {
-
-const char kPauseName[] = "kNoteTimeWhenPause";
-const char kResumeName[] = "kNoteTimeWhenResume";
 
 // b - a for two 32-bit wall-clock readings, across a wrap-around.
 int64_t Elapsed(int64_t a, int64_t b) {
@@ -37,13 +35,13 @@ TimeUtil::TimeUtil() {
 
 void TimeUtil::Observe() {
   auto* center = engine::NotificationCenter::SharedInstance();
-  center->AddObserver(this, &TimeUtil::OnPause, kPauseName);
-  center->AddObserver(this, &TimeUtil::OnResume, kResumeName);
+  center->AddObserver(this, &TimeUtil::OnPause, notify::kNoteTimeWhenPause);
+  center->AddObserver(this, &TimeUtil::OnResume, notify::kNoteTimeWhenResume);
 }
 
 void TimeUtil::ObserveAgain() {
   if (shares_instance &&
-      !engine::NotificationCenter::SharedInstance()->HasObserver(shares_instance, kPauseName)) {
+      !engine::NotificationCenter::SharedInstance()->HasObserver(shares_instance, notify::kNoteTimeWhenPause)) {
     shares_instance->Observe();
   }
 }

@@ -3,8 +3,15 @@
 #include <algorithm>
 
 #include "engine/core/director.h"
+#include "engine/core/services.h"
 
 namespace WindowUtil {
+
+namespace {
+
+const engine::Services::ResetRegistration kReset(&Reset);
+
+}  // namespace
 
 float width = kDesignWidth;
 float height = kDesignHeight;
@@ -19,6 +26,14 @@ void DoInit() {
   scale_x = width / kDesignWidth;
   scale_y = height / kDesignHeight;
   button_scale = std::min(scale_x, scale_y);
+}
+
+void Reset() {
+  width = kDesignWidth;
+  height = kDesignHeight;
+  scale_x = 1;
+  scale_y = 1;
+  button_scale = 1;
 }
 
 }  // namespace WindowUtil

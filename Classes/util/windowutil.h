@@ -1,5 +1,4 @@
-#ifndef COVEN_UTIL_WINDOWUTIL_H_
-#define COVEN_UTIL_WINDOWUTIL_H_
+#pragma once
 
 // Screen metrics: the factors that turn the game's 800 by 480 design units into pixels. Set once
 // by DoInit when the loading screen is made, read everywhere afterwards. Until then they describe
@@ -17,7 +16,7 @@ extern float button_scale;
 
 // Reads the window size from the director and sets the five values.
 void DoInit();
+// Back to a window of the design size; runs with every reset of the engine's services.
+void Reset();
 
 }  // namespace WindowUtil
-
-#endif  // COVEN_UTIL_WINDOWUTIL_H_

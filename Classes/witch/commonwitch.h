@@ -1,5 +1,4 @@
-#ifndef COVEN_WITCH_COMMONWITCH_H_
-#define COVEN_WITCH_COMMONWITCH_H_
+#pragma once
 
 #include "witch/witch.h"
 
@@ -17,5 +16,3 @@ class CommonWitch : public Witch {
   void UseActiveSkillTwo(int) override {}
   void UseActiveSkillThree(int) override {}
 };
-
-#endif  // COVEN_WITCH_COMMONWITCH_H_

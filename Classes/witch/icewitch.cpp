@@ -1,8 +1,12 @@
 #include "witch/icewitch.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/action/actions.h"
+#include "engine/base/random.h"
 #include "engine/core/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
@@ -55,9 +59,9 @@ void IceWitch::PlaySounds(int skill) const {
 }
 
 void IceWitch::After(float seconds, std::function<void()> call) {
-  engine::Scene* scene = engine::Director::SharedInstance()->running_scene();
-  if (!scene) return;
-  scene->RunAction(engine::Sequence::create(
+  engine::Node* runner = engine::Director::SharedInstance()->running_scene();
+  if (!runner) runner = prop_layer_;
+  runner->RunAction(engine::Sequence::create(
       {engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(call))}));
 }
 
@@ -73,8 +77,8 @@ std::pair<int, int> IceWitch::GetValidPos() const {
   PropLayer* oppo = prop_layer_ ? prop_layer_->oppo_layer() : nullptr;
   if (!oppo) return {0, 0};
   for (int i = 0; i < kPositionTries; ++i) {
-    const int x = static_cast<int>(lrand48() % PropLayer::kSize);
-    const int y = static_cast<int>(lrand48() % PropLayer::kSize);
+    const int x = engine::Random::Below(PropLayer::kSize);
+    const int y = engine::Random::Below(PropLayer::kSize);
     if (oppo->prop_at(x, y)->is_enabled() && !IsHeld(x, y)) return {x, y};
   }
   for (int y = PropLayer::kSize - 1; y >= 0; --y) {

@@ -1,5 +1,4 @@
-#ifndef COVEN_WITCH_ICEWITCH_H_
-#define COVEN_WITCH_ICEWITCH_H_
+#pragma once
 
 #include <deque>
 #include <functional>
@@ -56,8 +55,6 @@ class IceWitch : public Witch {
 
   const std::deque<LockInfo>& frozen_infos() const { return frozen_infos_; }
   const std::deque<LockInfo>& storm_infos() const { return storm_infos_; }
-  int frozen_begin() const { return frozen_begin_; }
-  int storm_begin() const { return storm_begin_; }
   engine::Sprite* weak_sprite(int i) const { return weak_sprites_[i]; }
   engine::Sprite* weak_bg() const { return weak_bg_; }
   engine::Sprite* weak_ani_sprite(int i) const { return weak_ani_sprites_[i]; }
@@ -72,7 +69,8 @@ class IceWitch : public Witch {
   void StormOppo(int battle, int index);
   void CancelStorm(int battle, int begin, int hurt);
 
-  // Runs `call` after `seconds` on the scene current now, so a scene replaced first drops it.
+  // Runs `call` after `seconds` on the scene current now (the own board when there is none), so
+  // a scene replaced first drops it.
   void After(float seconds, std::function<void()> call);
   // The cast's own side shows the damage it dealt the other side, unless the battle has ended.
   void HurtOppo(int amount);
@@ -97,5 +95,3 @@ class IceWitch : public Witch {
   int battle_ = 0;
   int weak_cast_ = 0;
 };
-
-#endif  // COVEN_WITCH_ICEWITCH_H_

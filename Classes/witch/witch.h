@@ -1,5 +1,4 @@
-#ifndef COVEN_WITCH_WITCH_H_
-#define COVEN_WITCH_WITCH_H_
+#pragma once
 
 #include "engine/base/ref.h"
 
@@ -78,5 +77,3 @@ class Witch : public engine::Ref {
   // Runs active skill 1, 2 or 3 (numbered from one, as the notes keep them) with `force`.
   void RunNotedSkill(int skill, int force);
 };
-
-#endif  // COVEN_WITCH_WITCH_H_

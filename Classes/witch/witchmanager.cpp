@@ -1,15 +1,14 @@
 #include "witch/witchmanager.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 
 #include "data/config.h"
 #include "data/datamanager.h"
 #include "data/readerwriter.h"
 #include "data/storedkeys.h"
 #include "engine/base/log.h"
+#include "engine/base/textparse.h"
 #include "engine/core/services.h"
 #include "witch/commonwitch.h"
 #include "witch/icewitch.h"
@@ -40,11 +39,8 @@ Witch* NewWitchOfNumber(int id) {
 
 // Reads a whole decimal int; false for anything else.
 bool ReadInt(const std::string& text, int* value) {
-  if (text.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  const long read = std::strtol(text.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || read < INT_MIN || read > INT_MAX) return false;
+  long read = 0;
+  if (!engine::ParseWholeNumber(text, &read) || read < INT_MIN || read > INT_MAX) return false;
   *value = static_cast<int>(read);
   return true;
 }
@@ -76,6 +72,12 @@ void WitchManager::Reset() {
 }
 
 Witch* WitchManager::GetWitch(int index) const {
+  if (index < 0 || index >= kRosterSize) {
+    // A witch number read from a damaged settings file: the ice witch fights instead.
+    engine::Log(engine::LogPriority::kWarn, "___WitchManager::GetWitch no witch %d, witch 0",
+                index);
+    return witches_[0];
+  }
   return witches_[index];
 }
 

@@ -1,5 +1,4 @@
-#ifndef COVEN_WITCH_WITCHMANAGER_H_
-#define COVEN_WITCH_WITCHMANAGER_H_
+#pragma once
 
 #include <string>
 #include <vector>
@@ -22,7 +21,7 @@ class WitchManager {
   // engine's service reset).
   static WitchManager* SharedInstance();
 
-  // witches_[index], index 0 to 5.
+  // witches_[index], index 0 to 5; the ice witch for any other index.
   Witch* GetWitch(int index) const;
   // Opens the chests the highest unlocked level has reached and loads every playable witch.
   void InitWitches();
@@ -54,5 +53,3 @@ class WitchManager {
 
   std::vector<Witch*> witches_;
 };
-
-#endif  // COVEN_WITCH_WITCHMANAGER_H_

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/base/create.h"
 #include "engine/base/log.h"
 #include "engine/resource/animation.h"
 #include "engine/resource/spriteframe.h"
@@ -18,8 +19,7 @@ Animate* Animate::create(Animation* animation) {
   action->InitWithDuration(animation->duration() * static_cast<float>(animation->loops()));
   action->animation_ = animation;
   animation->Retain();
-  action->Autorelease();
-  return action;
+  return Autoreleased(action);
 }
 
 Animate::~Animate() {

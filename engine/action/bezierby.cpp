@@ -1,5 +1,6 @@
 #include "engine/action/bezierby.h"
 
+#include "engine/base/create.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -14,8 +15,7 @@ float Cubic(float a, float b, float c, float d, float t) {
 BezierBy* BezierBy::create(float duration, const BezierConfig& config) {
   BezierBy* action = new BezierBy();
   action->InitWithConfig(duration, config);
-  action->Autorelease();
-  return action;
+  return Autoreleased(action);
 }
 
 bool BezierBy::InitWithConfig(float duration, const BezierConfig& config) {

@@ -1,5 +1,6 @@
 #include "engine/action/bezierto.h"
 
+#include "engine/base/create.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -8,8 +9,7 @@ BezierTo* BezierTo::create(float duration, const BezierConfig& config) {
   BezierTo* action = new BezierTo();
   action->InitWithConfig(duration, config);
   action->absolute_ = config;
-  action->Autorelease();
-  return action;
+  return Autoreleased(action);
 }
 
 BezierTo* BezierTo::Clone() const {

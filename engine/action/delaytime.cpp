@@ -1,12 +1,13 @@
 #include "engine/action/delaytime.h"
 
+#include "engine/base/create.h"
+
 namespace engine {
 
 DelayTime* DelayTime::create(float duration) {
   DelayTime* action = new DelayTime();
   action->InitWithDuration(duration);
-  action->Autorelease();
-  return action;
+  return Autoreleased(action);
 }
 
 DelayTime* DelayTime::Clone() const {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/create.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -9,8 +10,7 @@ namespace engine {
 JumpBy* JumpBy::create(float duration, const Point& delta, float height, int jumps) {
   JumpBy* action = new JumpBy();
   action->InitWithJump(duration, delta, height, jumps);
-  action->Autorelease();
-  return action;
+  return Autoreleased(action);
 }
 
 bool JumpBy::InitWithJump(float duration, const Point& delta, float height, int jumps) {

@@ -1,5 +1,6 @@
 #include "engine/action/jumpto.h"
 
+#include "engine/base/create.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -8,8 +9,7 @@ JumpTo* JumpTo::create(float duration, const Point& position, float height, int 
   JumpTo* action = new JumpTo();
   action->InitWithJump(duration, Point(), height, jumps);
   action->end_ = position;
-  action->Autorelease();
-  return action;
+  return Autoreleased(action);
 }
 
 JumpTo* JumpTo::Clone() const {

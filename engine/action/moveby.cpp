@@ -1,5 +1,6 @@
 #include "engine/action/moveby.h"
 
+#include "engine/base/create.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -8,8 +9,7 @@ MoveBy* MoveBy::create(float duration, const Point& delta) {
   MoveBy* action = new MoveBy();
   action->InitWithDuration(duration);
   action->delta_ = delta;
-  action->Autorelease();
-  return action;
+  return Autoreleased(action);
 }
 
 MoveBy* MoveBy::Clone() const {

@@ -1,5 +1,6 @@
 #include "engine/action/moveto.h"
 
+#include "engine/base/create.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -8,8 +9,7 @@ MoveTo* MoveTo::create(float duration, const Point& position) {
   MoveTo* action = new MoveTo();
   action->InitWithDuration(duration);
   action->end_ = position;
-  action->Autorelease();
-  return action;
+  return Autoreleased(action);
 }
 
 MoveTo* MoveTo::Clone() const {

@@ -1,5 +1,6 @@
 #include "engine/action/place.h"
 
+#include "engine/base/create.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -7,8 +8,7 @@ namespace engine {
 Place* Place::create(const Point& position) {
   Place* action = new Place();
   action->position_ = position;
-  action->Autorelease();
-  return action;
+  return Autoreleased(action);
 }
 
 Place* Place::Clone() const {

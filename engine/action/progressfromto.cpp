@@ -1,6 +1,7 @@
 #include "engine/action/progressfromto.h"
 
 #include "engine/action/percentagetarget.h"
+#include "engine/base/create.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 
@@ -11,8 +12,7 @@ ProgressFromTo* ProgressFromTo::create(float duration, float from_percent, float
   action->InitWithDuration(duration);
   action->from_ = from_percent;
   action->to_ = to_percent;
-  action->Autorelease();
-  return action;
+  return Autoreleased(action);
 }
 
 ProgressFromTo* ProgressFromTo::Clone() const {

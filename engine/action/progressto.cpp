@@ -1,6 +1,7 @@
 #include "engine/action/progressto.h"
 
 #include "engine/action/percentagetarget.h"
+#include "engine/base/create.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 
@@ -10,8 +11,7 @@ ProgressTo* ProgressTo::create(float duration, float percent) {
   ProgressTo* action = new ProgressTo();
   action->InitWithDuration(duration);
   action->to_ = percent;
-  action->Autorelease();
-  return action;
+  return Autoreleased(action);
 }
 
 ProgressTo* ProgressTo::Clone() const {

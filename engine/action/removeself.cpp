@@ -1,13 +1,13 @@
 #include "engine/action/removeself.h"
 
+#include "engine/base/create.h"
 #include "engine/scene/node.h"
 
 namespace engine {
 
 RemoveSelf* RemoveSelf::create() {
   RemoveSelf* action = new RemoveSelf();
-  action->Autorelease();
-  return action;
+  return Autoreleased(action);
 }
 
 RemoveSelf* RemoveSelf::Clone() const {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/action/actiontiming.h"
+#include "engine/base/create.h"
 
 namespace engine {
 
@@ -14,8 +15,7 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
   action->Retain();
   repeat->times_ = times;
   repeat->InitWithDuration(action->duration() * static_cast<float>(times));
-  repeat->Autorelease();
-  return repeat;
+  return Autoreleased(repeat);
 }
 
 Repeat::~Repeat() {

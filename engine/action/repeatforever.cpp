@@ -1,5 +1,7 @@
 #include "engine/action/repeatforever.h"
 
+#include "engine/base/create.h"
+
 namespace engine {
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
@@ -7,8 +9,7 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
   RepeatForever* repeat = new RepeatForever();
   repeat->inner_ = action;
   action->Retain();
-  repeat->Autorelease();
-  return repeat;
+  return Autoreleased(repeat);
 }
 
 RepeatForever::~RepeatForever() {

@@ -1,5 +1,6 @@
 #include "engine/action/rotateby.h"
 
+#include "engine/base/create.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -8,8 +9,7 @@ RotateBy* RotateBy::create(float duration, float delta_angle) {
   RotateBy* action = new RotateBy();
   action->InitWithDuration(duration);
   action->delta_ = delta_angle;
-  action->Autorelease();
-  return action;
+  return Autoreleased(action);
 }
 
 RotateBy* RotateBy::Clone() const {

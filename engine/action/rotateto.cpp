@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/create.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -10,8 +11,7 @@ RotateTo* RotateTo::create(float duration, float angle) {
   RotateTo* action = new RotateTo();
   action->InitWithDuration(duration);
   action->end_ = angle;
-  action->Autorelease();
-  return action;
+  return Autoreleased(action);
 }
 
 RotateTo* RotateTo::Clone() const {

@@ -1,5 +1,6 @@
 #include "engine/action/scaleby.h"
 
+#include "engine/base/create.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -13,8 +14,7 @@ ScaleBy* ScaleBy::create(float duration, float factor_x, float factor_y) {
   action->InitWithDuration(duration);
   action->factor_x_ = factor_x;
   action->factor_y_ = factor_y;
-  action->Autorelease();
-  return action;
+  return Autoreleased(action);
 }
 
 ScaleBy* ScaleBy::Clone() const {

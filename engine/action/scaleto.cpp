@@ -1,5 +1,6 @@
 #include "engine/action/scaleto.h"
 
+#include "engine/base/create.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -13,8 +14,7 @@ ScaleTo* ScaleTo::create(float duration, float scale_x, float scale_y) {
   action->InitWithDuration(duration);
   action->end_x_ = scale_x;
   action->end_y_ = scale_y;
-  action->Autorelease();
-  return action;
+  return Autoreleased(action);
 }
 
 ScaleTo* ScaleTo::Clone() const {

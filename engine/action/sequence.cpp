@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/action/actiontiming.h"
+#include "engine/base/create.h"
 #include "engine/base/log.h"
 
 namespace engine {
@@ -12,13 +13,8 @@ Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
 }
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
-  Sequence* action = new Sequence();
-  if (!action->InitWithActions(actions)) {
-    delete action;
-    return nullptr;
-  }
-  action->Autorelease();
-  return action;
+  return InitAndAutoreleaseWith(new Sequence(),
+                                [&](Sequence* action) { return action->InitWithActions(actions); });
 }
 
 bool Sequence::InitWithActions(const std::vector<FiniteTimeAction*>& actions) {

@@ -5,6 +5,7 @@
 #include "engine/action/actiontiming.h"
 #include "engine/action/delaytime.h"
 #include "engine/action/sequence.h"
+#include "engine/base/create.h"
 #include "engine/base/log.h"
 
 namespace engine {
@@ -14,13 +15,8 @@ Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) {
 }
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
-  Spawn* action = new Spawn();
-  if (!action->InitWithActions(actions)) {
-    delete action;
-    return nullptr;
-  }
-  action->Autorelease();
-  return action;
+  return InitAndAutoreleaseWith(new Spawn(),
+                                [&](Spawn* action) { return action->InitWithActions(actions); });
 }
 
 bool Spawn::InitWithActions(const std::vector<FiniteTimeAction*>& actions) {

@@ -1,5 +1,6 @@
 #include "engine/action/targetedaction.h"
 
+#include "engine/base/create.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 
@@ -17,8 +18,7 @@ TargetedAction* TargetedAction::create(Node* target, FiniteTimeAction* action) {
   targeted->inner_ = action;
   action->Retain();
   targeted->InitWithDuration(action->duration());
-  targeted->Autorelease();
-  return targeted;
+  return Autoreleased(targeted);
 }
 
 TargetedAction::~TargetedAction() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/create.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -13,8 +14,7 @@ TintBy* TintBy::create(float duration, int16_t delta_red, int16_t delta_green, i
   action->delta_r_ = delta_red;
   action->delta_g_ = delta_green;
   action->delta_b_ = delta_blue;
-  action->Autorelease();
-  return action;
+  return Autoreleased(action);
 }
 
 TintBy* TintBy::Clone() const {

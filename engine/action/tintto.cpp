@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/create.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -14,8 +15,7 @@ TintTo* TintTo::create(float duration, const Color3B& color) {
   TintTo* action = new TintTo();
   action->InitWithDuration(duration);
   action->to_ = color;
-  action->Autorelease();
-  return action;
+  return Autoreleased(action);
 }
 
 TintTo* TintTo::Clone() const {

@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "engine/base/textparse.h"
+
 namespace engine {
 
 namespace {
@@ -39,7 +41,8 @@ void Log(LogPriority priority, const char* format, ...) {
   if (Sink()) {
     Sink()(priority, buffer);
   } else {
-    fprintf(stderr, "%s/covenclash: %s\n", PriorityName(priority), buffer);
+    // Names and paths in a line may hold anything; the terminal gets one plain line.
+    fprintf(stderr, "%s/covenclash: %s\n", PriorityName(priority), EscapedControls(buffer).c_str());
   }
 }
 

@@ -10,7 +10,7 @@ namespace {
 Application* shared_application = nullptr;
 }  // namespace
 
-Application::Application() {
+Application::Application(const Size& design_size) : design_size_(design_size) {
   COVEN_ASSERT(shared_application == nullptr);
   shared_application = this;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "engine/base/size.h"
 
 namespace engine {
 
@@ -10,7 +11,9 @@ namespace engine {
 // calls its hooks at launch and when the game goes to the background and comes back.
 class Application {
  public:
-  Application();
+  // The design size is the screen the application lays itself out on; the desktop host opens
+  // a frame of that size unless told otherwise and reads script points in it.
+  explicit Application(const Size& design_size);
   virtual ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
@@ -30,6 +33,7 @@ class Application {
   virtual void AppendReport(std::vector<std::pair<std::string, std::string>>* lines) const {
     (void)lines;
   }
+  const Size& design_size() const { return design_size_; }
 
   virtual bool ApplicationDidFinishLaunching() = 0;
   virtual void ApplicationDidEnterBackground() = 0;
@@ -47,6 +51,7 @@ class Application {
  private:
   DeveloperOptions developer_options_;
   bool random_seeded_by_host_ = false;
+  Size design_size_;
 };
 
 }  // namespace engine

@@ -48,7 +48,7 @@ void Director::Reset() {
   d->animating_ = true;
   d->animation_interval_ = 1.0 / 60;
   d->projection_ = Projection::k2D;
-  d->frame_size_ = Size(800, 480);
+  d->frame_size_ = Size();
   d->total_frames_ = 0;
   d->total_time_ = 0;
 }

@@ -108,7 +108,7 @@ class Director {
   bool animating_ = true;
   double animation_interval_ = 1.0 / 60;
   Projection projection_ = Projection::k2D;
-  Size frame_size_{800, 480};
+  Size frame_size_;  // set by the host before the first scene
   unsigned total_frames_ = 0;
   double total_time_ = 0;
 };

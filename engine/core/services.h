@@ -13,6 +13,14 @@ class Services {
   // Further services (for instance the stored settings) add their own reset; handlers run in
   // order of registration at the end of ResetAll(). Adding the same handler twice adds it once.
   static void AddResetHandler(void (*handler)());
+
+  // Adds a reset handler when it is made: a file that keeps process-wide state declares one at
+  // namespace scope, so its reset is known from the start of the program, used or not.
+  //   const engine::Services::ResetRegistration kReset(&LockTargets::Reset);
+  class ResetRegistration {
+   public:
+    explicit ResetRegistration(void (*handler)()) { AddResetHandler(handler); }
+  };
 };
 
 }  // namespace engine

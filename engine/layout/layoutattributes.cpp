@@ -1,6 +1,10 @@
 #include "engine/layout/layoutattributes.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
+#include <type_traits>
 
 #include "engine/base/log.h"
 
@@ -13,8 +17,24 @@ bool ParseNumber(const std::string& text, T* value) {
   const char* end = begin + text.size();
   while (begin < end && *begin == ' ') ++begin;
   if (begin < end && *begin == '+') ++begin;
-  const auto result = std::from_chars(begin, end, *value);
-  return result.ec == std::errc() && result.ptr == end;
+  if constexpr (std::is_floating_point_v<T>) {
+    // Read by strtof: the browser build's C++ library has no floating-point from_chars. The forms
+    // strtof takes beyond plain decimals (leading blanks, a second sign, hexadecimal) are refused.
+    const std::string number(begin, end);
+    if (number.empty() || std::isspace(static_cast<unsigned char>(number[0])) ||
+        number[0] == '+' || number.find_first_of("xX") != std::string::npos) {
+      return false;
+    }
+    char* stop = nullptr;
+    errno = 0;
+    const float parsed = std::strtof(number.c_str(), &stop);
+    if (errno == ERANGE || stop != number.c_str() + number.size()) return false;
+    *value = parsed;
+    return true;
+  } else {
+    const auto result = std::from_chars(begin, end, *value);
+    return result.ec == std::errc() && result.ptr == end;
+  }
 }
 
 void LogBadValue(const char* name, const std::string& value) {

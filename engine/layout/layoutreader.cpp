@@ -10,6 +10,7 @@
 #include "engine/layout/layoutowner.h"
 #include "engine/layout/nodeloaderlibrary.h"
 #include "engine/resource/fileutils.h"
+#include "engine/resource/xmlnesting.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -121,6 +122,11 @@ Node* LayoutReader::Read(const std::string& xml, const std::string& source,
                          LayoutOwner* owner) const {
   std::vector<char> text(xml.begin(), xml.end());
   text.push_back('\0');
+  if (XmlNesting(text.data()) > kMaxXmlNesting) {
+    Log(LogPriority::kError, "layout %s: nests elements deeper than %d levels", source.c_str(),
+        kMaxXmlNesting);
+    return nullptr;
+  }
   rapidxml::xml_document<char> document;
   // The parser reports errors by throwing; they stop here.
   try {

@@ -1,5 +1,6 @@
 #include "engine/resource/animation.h"
 
+#include "engine/base/create.h"
 #include "engine/resource/spriteframe.h"
 
 namespace engine {
@@ -14,8 +15,7 @@ Animation* Animation::create(const std::vector<SpriteFrame*>& frames, float dela
   for (SpriteFrame* frame : frames) animation->AddSpriteFrame(frame);
   animation->delay_per_unit_ = delay_per_unit;
   animation->loops_ = loops;
-  animation->Autorelease();
-  return animation;
+  return Autoreleased(animation);
 }
 
 Animation::~Animation() {

@@ -85,11 +85,13 @@ std::string FileUtils::GetStringFromFile(const std::string& filename) const {
 
 void FileUtils::set_writable_path(const std::string& directory) {
   writable_path_ = directory.empty() ? DefaultWritablePath() : WithSlash(directory);
+  writable_path_read_only_ = false;
 }
 
 void FileUtils::Reset() {
   search_paths_.clear();
   writable_path_ = DefaultWritablePath();
+  writable_path_read_only_ = false;
 }
 
 }  // namespace engine

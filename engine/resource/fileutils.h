@@ -30,7 +30,12 @@ class FileUtils {
 
   // Where the game may write (ends with '/').
   const std::string& writable_path() const { return writable_path_; }
+  // Setting the directory also takes it for writable again.
   void set_writable_path(const std::string& directory);
+  // A host that found the writable directory cannot be written says so once and marks it
+  // here; what would write there then leaves it alone without a complaint of its own.
+  bool writable_path_read_only() const { return writable_path_read_only_; }
+  void set_writable_path_read_only(bool read_only) { writable_path_read_only_ = read_only; }
 
   // Back to no search paths and the default writable directory.
   void Reset();
@@ -40,6 +45,7 @@ class FileUtils {
 
   std::vector<std::string> search_paths_;
   std::string writable_path_;
+  bool writable_path_read_only_ = false;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 #include "engine/base/log.h"
 #include "engine/resource/fileutils.h"
+#include "engine/resource/xmlnesting.h"
 
 namespace engine {
 
@@ -57,6 +58,11 @@ bool ParticleConfig::ReadFromFile(const std::string& filename, ParticleConfig* c
 bool ParticleConfig::ReadFromString(const std::string& xml, ParticleConfig* config) {
   std::vector<char> text(xml.begin(), xml.end());
   text.push_back('\0');
+  if (XmlNesting(text.data()) > kMaxXmlNesting) {
+    Log(LogPriority::kError, "ParticleConfig: a particle file nests elements deeper than %d levels",
+        kMaxXmlNesting);
+    return false;
+  }
   rapidxml::xml_document<> doc;
   // The parser reports malformed input by throwing; it is caught here and goes no further.
   try {

@@ -1,5 +1,6 @@
 #include "engine/resource/spriteframe.h"
 
+#include "engine/base/create.h"
 #include "engine/resource/texture.h"
 #include "engine/resource/texturecache.h"
 
@@ -11,8 +12,7 @@ SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect) {
   frame->texture_ = texture;
   texture->Retain();
   frame->rect_ = rect;
-  frame->Autorelease();
-  return frame;
+  return Autoreleased(frame);
 }
 
 SpriteFrame* SpriteFrame::CreateWithFile(const std::string& filename) {

@@ -12,6 +12,7 @@
 #include "engine/resource/spriteframe.h"
 #include "engine/resource/texture.h"
 #include "engine/resource/texturecache.h"
+#include "engine/resource/xmlnesting.h"
 
 namespace engine {
 
@@ -47,6 +48,11 @@ bool SpriteFrameCache::AddSpriteFramesWithString(const std::string& plist, const
   if (frames_of_file_.count(plist)) return true;
   std::vector<char> text(xml.begin(), xml.end());
   text.push_back('\0');
+  if (XmlNesting(text.data()) > kMaxXmlNesting) {
+    Log(LogPriority::kError, "SpriteFrameCache: %s nests elements deeper than %d levels",
+        plist.c_str(), kMaxXmlNesting);
+    return false;
+  }
   rapidxml::xml_document<> doc;
   // The parser reports malformed input by throwing; it is caught here and goes no further.
   try {

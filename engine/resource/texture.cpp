@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/base/create.h"
 #include "engine/base/log.h"
 #include "engine/resource/fileutils.h"
 #include "engine/resource/missingassets.h"
@@ -39,8 +40,7 @@ Texture* Texture::CreateWithFile(const std::string& full_path) {
   t->width_ = w;
   t->height_ = h;
   t->file_path_ = full_path;
-  t->Autorelease();
-  return t;
+  return Autoreleased(t);
 }
 
 Texture* Texture::CreateWithPixels(int width, int height, std::vector<uint8_t> rgba) {
@@ -54,16 +54,14 @@ Texture* Texture::CreateWithPixels(int width, int height, std::vector<uint8_t> r
   t->width_ = width;
   t->height_ = height;
   t->pixels_ = std::move(rgba);
-  t->Autorelease();
-  return t;
+  return Autoreleased(t);
 }
 
 Texture* Texture::CreateEmpty(int width, int height) {
   Texture* t = new Texture();
   t->width_ = width > 0 ? width : 0;
   t->height_ = height > 0 ? height : 0;
-  t->Autorelease();
-  return t;
+  return Autoreleased(t);
 }
 
 Texture::~Texture() {

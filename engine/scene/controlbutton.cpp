@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/create.h"
 #include "engine/base/log.h"
 #include "engine/core/touch.h"
 #include "engine/scene/labelprotocol.h"
@@ -21,13 +22,9 @@ ControlButton* ControlButton::create(const std::string& title, const std::string
 }
 
 ControlButton* ControlButton::create(Node* title_label, Sprite* background) {
-  auto* button = new ControlButton();
-  if (!button->InitWithLabelAndBackground(title_label, background)) {
-    button->Release();
-    return nullptr;
-  }
-  button->Autorelease();
-  return button;
+  return InitAndAutoreleaseWith(new ControlButton(), [&](ControlButton* button) {
+    return button->InitWithLabelAndBackground(title_label, background);
+  });
 }
 
 ControlButton::~ControlButton() {

@@ -1,5 +1,6 @@
 #include "engine/scene/labelatlas.h"
 
+#include "engine/base/create.h"
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
 #include "engine/resource/spriteframe.h"
@@ -12,13 +13,9 @@ namespace engine {
 
 LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& char_map_file,
                                int item_width, int item_height, int start_char) {
-  auto* label = new LabelAtlas();
-  if (!label->InitWithString(text, char_map_file, item_width, item_height, start_char)) {
-    label->Release();
-    return nullptr;
-  }
-  label->Autorelease();
-  return label;
+  return InitAndAutoreleaseWith(new LabelAtlas(), [&](LabelAtlas* label) {
+    return label->InitWithString(text, char_map_file, item_width, item_height, start_char);
+  });
 }
 
 LabelAtlas::~LabelAtlas() {

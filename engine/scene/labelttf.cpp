@@ -1,5 +1,6 @@
 #include "engine/scene/labelttf.h"
 
+#include "engine/base/create.h"
 #include "engine/core/director.h"
 #include "engine/render/renderer.h"
 #include "engine/resource/texture.h"
@@ -18,14 +19,10 @@ LabelTTF* LabelTTF::create(const std::string& text, const std::string& font_name
 LabelTTF* LabelTTF::create(const std::string& text, const std::string& font_name, float font_size,
                            const Size& dimensions, TextAlignment alignment,
                            VerticalTextAlignment vertical_alignment) {
-  auto* label = new LabelTTF();
-  if (!label->InitWithString(text, font_name, font_size, dimensions, alignment,
-                             vertical_alignment)) {
-    label->Release();
-    return nullptr;
-  }
-  label->Autorelease();
-  return label;
+  return InitAndAutoreleaseWith(new LabelTTF(), [&](LabelTTF* label) {
+    return label->InitWithString(text, font_name, font_size, dimensions, alignment,
+                                 vertical_alignment);
+  });
 }
 
 LabelTTF::~LabelTTF() {

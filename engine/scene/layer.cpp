@@ -1,5 +1,6 @@
 #include "engine/scene/layer.h"
 
+#include "engine/base/create.h"
 #include "engine/core/director.h"
 #include "engine/core/keypaddispatcher.h"
 #include "engine/core/touchdispatcher.h"
@@ -7,13 +8,7 @@
 namespace engine {
 
 Layer* Layer::create() {
-  Layer* layer = new Layer();
-  if (layer->init()) {
-    layer->Autorelease();
-    return layer;
-  }
-  delete layer;
-  return nullptr;
+  return InitAndAutorelease(new Layer());
 }
 
 bool Layer::init() {

@@ -1,5 +1,6 @@
 #include "engine/scene/layercolor.h"
 
+#include "engine/base/create.h"
 #include "engine/core/director.h"
 #include "engine/render/renderer.h"
 
@@ -16,13 +17,9 @@ LayerColor* LayerColor::create(const Color4B& color) {
 }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-  LayerColor* layer = new LayerColor();
-  if (layer->InitWithColor(color, width, height)) {
-    layer->Autorelease();
-    return layer;
-  }
-  delete layer;
-  return nullptr;
+  return InitAndAutoreleaseWith(new LayerColor(), [&](LayerColor* layer) {
+    return layer->InitWithColor(color, width, height);
+  });
 }
 
 bool LayerColor::init() {

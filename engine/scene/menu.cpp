@@ -1,5 +1,6 @@
 #include "engine/scene/menu.h"
 
+#include "engine/base/create.h"
 #include "engine/base/log.h"
 #include "engine/core/director.h"
 #include "engine/core/touch.h"
@@ -13,13 +14,7 @@ Menu* Menu::create() {
 }
 
 Menu* Menu::create(const std::vector<MenuItem*>& items) {
-  auto* menu = new Menu();
-  if (!menu->InitWithItems(items)) {
-    menu->Release();
-    return nullptr;
-  }
-  menu->Autorelease();
-  return menu;
+  return InitAndAutoreleaseWith(new Menu(), [&](Menu* menu) { return menu->InitWithItems(items); });
 }
 
 Menu::~Menu() {

@@ -1,15 +1,12 @@
 #include "engine/scene/menuitem.h"
 
+#include "engine/base/create.h"
+
 namespace engine {
 
 MenuItem* MenuItem::create(Callback callback) {
-  auto* item = new MenuItem();
-  if (!item->InitWithCallback(std::move(callback))) {
-    item->Release();
-    return nullptr;
-  }
-  item->Autorelease();
-  return item;
+  return InitAndAutoreleaseWith(
+      new MenuItem(), [&](MenuItem* item) { return item->InitWithCallback(std::move(callback)); });
 }
 
 bool MenuItem::InitWithCallback(Callback callback) {

@@ -1,5 +1,6 @@
 #include "engine/scene/menuitemimage.h"
 
+#include "engine/base/create.h"
 #include "engine/resource/fileutils.h"
 #include "engine/resource/spriteframecache.h"
 #include "engine/scene/sprite.h"
@@ -20,13 +21,9 @@ Sprite* PictureNamed(const std::string& name) {
 
 MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected,
                                      const std::string& disabled, Callback callback) {
-  auto* item = new MenuItemImage();
-  if (!item->InitWithNames(normal, selected, disabled, std::move(callback))) {
-    item->Release();
-    return nullptr;
-  }
-  item->Autorelease();
-  return item;
+  return InitAndAutoreleaseWith(new MenuItemImage(), [&](MenuItemImage* item) {
+    return item->InitWithNames(normal, selected, disabled, std::move(callback));
+  });
 }
 
 MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected,

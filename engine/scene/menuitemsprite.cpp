@@ -1,16 +1,14 @@
 #include "engine/scene/menuitemsprite.h"
 
+#include "engine/base/create.h"
+
 namespace engine {
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled,
                                        Callback callback) {
-  auto* item = new MenuItemSprite();
-  if (!item->InitWithImages(normal, selected, disabled, std::move(callback))) {
-    item->Release();
-    return nullptr;
-  }
-  item->Autorelease();
-  return item;
+  return InitAndAutoreleaseWith(new MenuItemSprite(), [&](MenuItemSprite* item) {
+    return item->InitWithImages(normal, selected, disabled, std::move(callback));
+  });
 }
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Callback callback) {

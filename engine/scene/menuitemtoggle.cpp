@@ -1,17 +1,14 @@
 #include "engine/scene/menuitemtoggle.h"
 
+#include "engine/base/create.h"
 #include "engine/base/log.h"
 
 namespace engine {
 
 MenuItemToggle* MenuItemToggle::create(Callback callback, const std::vector<MenuItem*>& items) {
-  auto* toggle = new MenuItemToggle();
-  if (!toggle->InitWithItems(std::move(callback), items)) {
-    toggle->Release();
-    return nullptr;
-  }
-  toggle->Autorelease();
-  return toggle;
+  return InitAndAutoreleaseWith(new MenuItemToggle(), [&](MenuItemToggle* toggle) {
+    return toggle->InitWithItems(std::move(callback), items);
+  });
 }
 
 MenuItemToggle::~MenuItemToggle() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/action/action.h"
+#include "engine/base/create.h"
 #include "engine/base/log.h"
 #include "engine/core/actionmanager.h"
 #include "engine/core/director.h"
@@ -35,13 +36,7 @@ class ChildrenSnapshot {
 Node::Node() = default;
 
 Node* Node::create() {
-  Node* node = new Node();
-  if (node->init()) {
-    node->Autorelease();
-    return node;
-  }
-  delete node;
-  return nullptr;
+  return InitAndAutorelease(new Node());
 }
 
 bool Node::init() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/create.h"
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
 #include "engine/resource/texture.h"
@@ -29,13 +30,8 @@ ParticleSystem* ParticleSystem::create(const std::string& filename) {
 }
 
 ParticleSystem* ParticleSystem::CreateWithConfig(const ParticleConfig& config) {
-  auto* system = new ParticleSystem();
-  if (!system->InitWithConfig(config)) {
-    system->Release();
-    return nullptr;
-  }
-  system->Autorelease();
-  return system;
+  return InitAndAutoreleaseWith(
+      new ParticleSystem(), [&](ParticleSystem* system) { return system->InitWithConfig(config); });
 }
 
 ParticleSystem::~ParticleSystem() {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/base/create.h"
 #include "engine/render/renderer.h"
 #include "engine/resource/texture.h"
 #include "engine/scene/sprite.h"
@@ -46,13 +47,8 @@ void BarExtent(float mid, float share, float* low, float* high) {
 }  // namespace
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
-  auto* timer = new ProgressTimer();
-  if (!timer->InitWithSprite(sprite)) {
-    timer->Release();
-    return nullptr;
-  }
-  timer->Autorelease();
-  return timer;
+  return InitAndAutoreleaseWith(
+      new ProgressTimer(), [&](ProgressTimer* timer) { return timer->InitWithSprite(sprite); });
 }
 
 ProgressTimer::~ProgressTimer() {

@@ -1,17 +1,12 @@
 #include "engine/scene/scene.h"
 
+#include "engine/base/create.h"
 #include "engine/core/director.h"
 
 namespace engine {
 
 Scene* Scene::create() {
-  Scene* scene = new Scene();
-  if (scene->init()) {
-    scene->Autorelease();
-    return scene;
-  }
-  delete scene;
-  return nullptr;
+  return InitAndAutorelease(new Scene());
 }
 
 bool Scene::init() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/create.h"
 #include "engine/core/touch.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scrollviewdelegate.h"
@@ -17,13 +18,9 @@ constexpr float kGlideStop = 0.5f;
 }  // namespace
 
 ScrollView* ScrollView::create(const Size& view_size, Node* container) {
-  auto* view = new ScrollView();
-  if (!view->InitWithViewSize(view_size, container)) {
-    view->Release();
-    return nullptr;
-  }
-  view->Autorelease();
-  return view;
+  return InitAndAutoreleaseWith(new ScrollView(), [&](ScrollView* view) {
+    return view->InitWithViewSize(view_size, container);
+  });
 }
 
 ScrollView::~ScrollView() {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/create.h"
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
 #include "engine/resource/spriteframe.h"
@@ -12,20 +13,8 @@
 
 namespace engine {
 
-namespace {
-template <class F>
-Sprite* Make(Sprite* sprite, F init) {
-  if (init(sprite)) {
-    sprite->Autorelease();
-    return sprite;
-  }
-  delete sprite;
-  return nullptr;
-}
-}  // namespace
-
 Sprite* Sprite::create() {
-  return Make(new Sprite(), [](Sprite* s) { return s->init(); });
+  return InitAndAutorelease(new Sprite());
 }
 
 Sprite* Sprite::create(const std::string& filename) {
@@ -34,7 +23,8 @@ Sprite* Sprite::create(const std::string& filename) {
 }
 
 Sprite* Sprite::CreateWithSpriteFrame(SpriteFrame* frame) {
-  return Make(new Sprite(), [frame](Sprite* s) { return s->InitWithSpriteFrame(frame); });
+  return InitAndAutoreleaseWith(new Sprite(),
+                                [frame](Sprite* s) { return s->InitWithSpriteFrame(frame); });
 }
 
 Sprite* Sprite::CreateWithSpriteFrameName(const std::string& frame_name) {
@@ -42,7 +32,8 @@ Sprite* Sprite::CreateWithSpriteFrameName(const std::string& frame_name) {
 }
 
 Sprite* Sprite::CreateWithTexture(Texture* texture, const Rect& rect) {
-  return Make(new Sprite(), [&](Sprite* s) { return s->InitWithTexture(texture, rect); });
+  return InitAndAutoreleaseWith(new Sprite(),
+                                [&](Sprite* s) { return s->InitWithTexture(texture, rect); });
 }
 
 Sprite* Sprite::CreateWithTexture(Texture* texture) {

@@ -1,5 +1,6 @@
 #include "engine/scene/spritebatch.h"
 
+#include "engine/base/create.h"
 #include "engine/base/log.h"
 #include "engine/resource/texture.h"
 #include "engine/resource/texturecache.h"
@@ -12,13 +13,9 @@ SpriteBatch* SpriteBatch::create(const std::string& image_file, unsigned capacit
 }
 
 SpriteBatch* SpriteBatch::CreateWithTexture(Texture* texture, unsigned capacity) {
-  SpriteBatch* batch = new SpriteBatch();
-  if (batch->InitWithTexture(texture, capacity)) {
-    batch->Autorelease();
-    return batch;
-  }
-  delete batch;
-  return nullptr;
+  return InitAndAutoreleaseWith(new SpriteBatch(), [&](SpriteBatch* batch) {
+    return batch->InitWithTexture(texture, capacity);
+  });
 }
 
 SpriteBatch::~SpriteBatch() {

@@ -1,8 +1,10 @@
 #include "engine/storage/filestoragebackend.h"
 
 #include "engine/base/log.h"
+#include "engine/resource/fileutils.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -116,6 +118,18 @@ bool FileExists(const std::string& path) {
   return ::access(path.c_str(), F_OK) == 0;
 }
 
+// When the file was last written; false when it cannot be looked at.
+bool ModifiedAt(const std::string& path, struct timespec* time) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return false;
+  *time = st.st_mtim;
+  return true;
+}
+
+bool NotBefore(const struct timespec& a, const struct timespec& b) {
+  return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec >= b.tv_nsec;
+}
+
 }  // namespace
 
 FileStorageBackend::FileStorageBackend(std::string path) : path_(std::move(path)) {}
@@ -179,9 +193,11 @@ bool FileStorageBackend::Load(Values* values) {
   values->clear();
   std::string text;
   bool damaged = false;
+  struct timespec damaged_at = {0, 0};
   if (ReadWholeFile(path_, &text)) {
     if (Parse(text, values)) return true;
     damaged = true;
+    ModifiedAt(path_, &damaged_at);
     std::string aside = path_ + ".bad";
     for (int n = 1; FileExists(aside) && n < 1000; ++n) aside = path_ + ".bad." + std::to_string(n);
     if (std::rename(path_.c_str(), aside.c_str()) == 0) {
@@ -193,9 +209,11 @@ bool FileStorageBackend::Load(Values* values) {
     }
   } else if (FileExists(path_)) {
     damaged = true;
+    ModifiedAt(path_, &damaged_at);
     Log(LogPriority::kWarn, "settings file %s cannot be read: %s", path_.c_str(),
         std::strerror(errno));
   }
+  if (damaged && LoadUnfinishedSave(damaged_at, values)) return true;
   std::string backup = path_ + ".bak";
   if (ReadWholeFile(backup, &text)) {
     if (Parse(text, values)) {
@@ -211,7 +229,32 @@ bool FileStorageBackend::Load(Values* values) {
   return false;
 }
 
+bool FileStorageBackend::LoadUnfinishedSave(const struct timespec& damaged_at, Values* values) {
+  // A save that wrote and synced its temporary file but was stopped before the rename: the
+  // checksum says it is complete, and written no earlier than the damaged file, it is newer than
+  // the backup too. (Equal times are one clock tick; the temporary file can only come later.)
+  const std::string temporary = path_ + ".tmp";
+  struct timespec written_at;
+  std::string text;
+  if (!ModifiedAt(temporary, &written_at) || !NotBefore(written_at, damaged_at) ||
+      !ReadWholeFile(temporary, &text) || !Parse(text, values)) {
+    values->clear();
+    return false;
+  }
+  Log(LogPriority::kWarn, "settings restored from the unfinished save %s", temporary.c_str());
+  // It takes the damaged file's place, so that the next start reads it too.
+  if (!FileExists(path_) && std::rename(temporary.c_str(), path_.c_str()) == 0) {
+    SyncDirectoryOf(path_);
+  }
+  return true;
+}
+
 bool FileStorageBackend::Save(const Values& values) {
+  // The host has said once that the data folder cannot be written; no complaint per save.
+  const FileUtils* files = FileUtils::SharedInstance();
+  if (files->writable_path_read_only() && path_.rfind(files->writable_path(), 0) == 0) {
+    return false;
+  }
   std::string temporary = path_ + ".tmp";
   if (!WriteAndSync(temporary, Serialize(values))) {
     Log(LogPriority::kWarn, "cannot write the settings to %s: %s", temporary.c_str(),
@@ -220,13 +263,23 @@ bool FileStorageBackend::Save(const Values& values) {
     return false;
   }
   if (FileExists(path_)) {
-    // The file being replaced was written by a complete save: it becomes the backup.
-    std::string backup = path_ + ".bak";
-    ::unlink(backup.c_str());
-    if (::link(path_.c_str(), backup.c_str()) != 0) {
+    // The file being replaced was written by a complete save: it becomes the backup. It is
+    // linked under a temporary name that is then renamed over the old backup, so that there is
+    // a backup at every moment.
+    const std::string backup = path_ + ".bak";
+    const std::string new_backup = backup + ".tmp";
+    ::unlink(new_backup.c_str());  // left by a save that was stopped
+    // A file system without hard links (the browser's) gets a synced copy instead.
+    std::string current;
+    const bool kept = ::link(path_.c_str(), new_backup.c_str()) == 0 ||
+                      (ReadWholeFile(path_, &current) && WriteAndSync(new_backup, current));
+    if (!kept || std::rename(new_backup.c_str(), backup.c_str()) != 0) {
       Log(LogPriority::kWarn, "cannot keep %s as a backup: %s", path_.c_str(),
           std::strerror(errno));
     }
+    // The rename leaves both names when they already were one file (a save stopped after this
+    // step); the temporary name goes either way.
+    ::unlink(new_backup.c_str());
   }
   if (std::rename(temporary.c_str(), path_.c_str()) != 0) {
     Log(LogPriority::kWarn, "cannot replace %s: %s", path_.c_str(), std::strerror(errno));

@@ -15,6 +15,7 @@
 #include "data/config.h"
 #include "data/configencoding.h"
 #include "data/datamanager.h"
+#include "engine/base/random.h"
 #include "engine/platform/headless/harness.h"
 #include "engine/render/null/nullrenderer.h"
 #include "engine/render/software/softwarerenderer.h"
@@ -81,7 +82,7 @@ class Battle {
     file << in.rdbuf();
     const std::string data = file.str();
     config::LoadConfigFile(data.data(), data.size(), config::kConfigKey);
-    srand48(4);
+    engine::Random::Seed(4);
     datamanager::DoInit();
     datamanager::FirstGameManager::SetIsFirstStart(false);
     datamanager::FirstGameManager::is_second_start_ = false;

@@ -7,15 +7,15 @@
 #include "engine/action/rotateby.h"
 #include "engine/action/sequence.h"
 #include "engine/platform/headless/harness.h"
-#include "engine/platform/showcase/showcaseart.h"
-#include "engine/platform/showcase/showcaselayer.h"
-#include "engine/render/software/headlesscapture.h"
+#include "engine/platform/headless/headlesscapture.h"
 #include "engine/resource/particleconfig.h"
 #include "engine/scene/layercolor.h"
 #include "engine/scene/particlesystem.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/spritebatch.h"
+#include "showcase/showcaseart.h"
+#include "showcase/showcaselayer.h"
 
 namespace engine {
 namespace {

@@ -164,6 +164,50 @@ TEST_F(ActionTest, StatesAtChosenFrames) {
   }
 }
 
+template <class T>
+bool IsA(FiniteTimeAction* action) {
+  return dynamic_cast<T*>(action) != nullptr;
+}
+
+// Every action of a family clones into its own kind and reverses into its opposite.
+TEST_F(ActionTest, FamiliesCloneAndReverseIntoTheRightKinds) {
+  auto* move = MoveBy::create(1, Point(10, 0));
+  struct Case {
+    const char* name;
+    FiniteTimeAction* action;
+    bool (*is_kind)(FiniteTimeAction*);
+    bool (*is_reverse)(FiniteTimeAction*);
+  };
+  const Case cases[] = {
+      {"ease in", EaseIn::create(move, 2), &IsA<EaseIn>, &IsA<EaseOut>},
+      {"ease out", EaseOut::create(move, 2), &IsA<EaseOut>, &IsA<EaseIn>},
+      {"ease in-out", EaseInOut::create(move, 2), &IsA<EaseInOut>, &IsA<EaseInOut>},
+      {"fade in", FadeIn::create(1), &IsA<FadeIn>, &IsA<FadeOut>},
+      {"fade out", FadeOut::create(1), &IsA<FadeOut>, &IsA<FadeIn>},
+      {"show", Show::create(), &IsA<Show>, &IsA<Hide>},
+      {"hide", Hide::create(), &IsA<Hide>, &IsA<Show>},
+      {"toggle", ToggleVisibility::create(), &IsA<ToggleVisibility>, &IsA<ToggleVisibility>},
+      {"flip x", FlipX::create(true), &IsA<FlipX>, &IsA<FlipX>},
+      {"flip y", FlipY::create(true), &IsA<FlipY>, &IsA<FlipY>},
+      {"call", CallFunc::create([] {}), &IsA<CallFunc>, &IsA<CallFunc>},
+      {"call with the node", CallFuncN::create([](Node*) {}), &IsA<CallFuncN>, &IsA<CallFuncN>},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.action, nullptr);
+    EXPECT_TRUE(c.is_kind(c.action->Clone()));
+    EXPECT_TRUE(c.is_reverse(c.action->Reverse()));
+  }
+  // A flip's reverse sets the other way; a fade-in runs from nothing whatever came before.
+  sprite_->RunAction(FlipY::create(true)->Reverse());
+  harness_.Step();
+  EXPECT_FALSE(sprite_->flip_y());
+  sprite_->set_opacity(200);
+  sprite_->RunAction(FadeIn::create(1));
+  harness_.Step();
+  EXPECT_EQ(sprite_->opacity(), 0);
+}
+
 TEST_F(ActionTest, InstantActionsRunInTheFrameTheyAreReached) {
   std::vector<std::string> log;
   auto note = [&](const char* what) {

@@ -43,6 +43,7 @@ class InputLayer : public Layer {
 
 class InputApplication : public Application {
  public:
+  explicit InputApplication(const Size& design_size = Size(800, 480)) : Application(design_size) {}
   bool ApplicationDidFinishLaunching() override {
     Scene* scene = Scene::create();
     scene->AddChild(InputLayer::create());
@@ -93,6 +94,26 @@ SDL_Event Window(Uint8 what) {
   return event;
 }
 
+TEST(DesktopHostTest, TellsTheApplicationWhetherItSeededTheRandomStream) {
+  std::vector<std::string> log;
+  g_log = &log;
+  for (bool seeded : {false, true}) {
+    std::vector<const char*> argv = {"covenclash", "--headless",
+                                     "--frames",   "1",
+                                     "--data-dir", COVEN_TEST_OUTPUT_DIR "/desktophost"};
+    if (seeded) argv.insert(argv.end(), {"--seed", "7"});
+    DesktopOptions options;
+    std::string error;
+    ASSERT_TRUE(DesktopOptions::Parse(static_cast<int>(argv.size()), argv.data(), &options, &error))
+        << error;
+    DesktopHost host(options);
+    ASSERT_TRUE(host.Open(Size(800, 480), &error)) << error;
+    ASSERT_TRUE(host.Launch(std::make_unique<InputApplication>()));
+    EXPECT_EQ(Application::SharedApplication()->random_seeded_by_host(), seeded);
+  }
+  g_log = nullptr;
+}
+
 TEST(DesktopHostTest, EventsBecomeTouchesBackKeysAndLifeCycleCalls) {
   std::vector<std::string> log;
   g_log = &log;
@@ -103,8 +124,8 @@ TEST(DesktopHostTest, EventsBecomeTouchesBackKeysAndLifeCycleCalls) {
   ASSERT_TRUE(DesktopOptions::Parse(6, argv, &options, &error)) << error;
   {
     DesktopHost host(options);
-    ASSERT_TRUE(host.Open(&error)) << error;
-    ASSERT_TRUE(host.Launch([] { return std::make_unique<InputApplication>(); }));
+    ASSERT_TRUE(host.Open(Size(800, 480), &error)) << error;
+    ASSERT_TRUE(host.Launch(std::make_unique<InputApplication>()));
     struct Case {
       SDL_Event event;
       std::vector<std::string> heard;
@@ -154,6 +175,39 @@ TEST(DesktopHostTest, EventsBecomeTouchesBackKeysAndLifeCycleCalls) {
     quit.type = SDL_QUIT;
     host.HandleEvent(quit);
     EXPECT_TRUE(host.quit_requested());
+  }
+  g_log = nullptr;
+}
+
+TEST(DesktopHostTest, TheFrameAndScriptPointsFollowTheApplicationsDesignSize) {
+  std::vector<std::string> log;
+  g_log = &log;
+  struct Case {
+    const char* size;  // --size, or null
+    Size frame;
+    const char* heard;  // the script's touch at design point (200, 150)
+  };
+  const Case cases[] = {
+      {nullptr, Size(400, 300), "began 200 150"},
+      {"800x600", Size(800, 600), "began 400 300"},
+  };
+  for (const Case& c : cases) {
+    std::vector<const char*> argv = {"covenclash", "--headless",
+                                     "--frames",   "1",
+                                     "--data-dir", COVEN_TEST_OUTPUT_DIR "/desktophost"};
+    if (c.size) argv.insert(argv.end(), {"--size", c.size});
+    DesktopOptions options;
+    std::string error;
+    ASSERT_TRUE(DesktopOptions::Parse(static_cast<int>(argv.size()), argv.data(), &options, &error))
+        << error;
+    DesktopHost host(options);
+    ASSERT_TRUE(host.Open(Size(400, 300), &error)) << error;
+    ASSERT_TRUE(host.Launch(std::make_unique<InputApplication>(Size(400, 300))));
+    EXPECT_EQ(Director::SharedInstance()->frame_size(), c.frame);
+    log.clear();
+    host.ScriptTouchDown(200, 150);
+    EXPECT_EQ(log, std::vector<std::string>({c.heard}));
+    host.ScriptTouchUp(200, 150);
   }
   g_log = nullptr;
 }

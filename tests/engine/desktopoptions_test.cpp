@@ -17,8 +17,7 @@ TEST(DesktopOptionsTest, NoOptionsGiveAWindowOfTheDesignSize) {
   DesktopOptions options;
   std::string error;
   ASSERT_TRUE(ParseArgs({}, &options, &error)) << error;
-  EXPECT_EQ(options.width(), 800);
-  EXPECT_EQ(options.height(), 480);
+  EXPECT_FALSE(options.has_size());  // the application's design size
   EXPECT_FALSE(options.headless());
   EXPECT_FALSE(options.fullscreen());
   EXPECT_FALSE(options.has_seed());

@@ -188,6 +188,7 @@ TEST_F(DirectorTest, StoppedAnimationRunsNoFramesAndTheRendererSeesEachFrame) {
 
 TEST_F(DirectorTest, BackgroundAndForegroundReachTheApplication) {
   struct App : Application {
+    App() : Application(Size(800, 480)) {}
     Log* log;
     bool ApplicationDidFinishLaunching() override {
       log->push_back("launch");

@@ -32,7 +32,7 @@ class RecordingSink : public InputScriptSink {
 };
 
 TEST(InputScriptTest, ReplaysEachCommandAtItsFrame) {
-  InputScript script;
+  InputScript script(Size(800, 480));
   std::string error;
   ASSERT_TRUE(
       script.Parse("# a play-through\n"
@@ -69,7 +69,7 @@ TEST(InputScriptTest, ReplaysEachCommandAtItsFrame) {
 }
 
 TEST(InputScriptTest, AHeldDragStaysAtItsEndBeforeLettingGo) {
-  InputScript script;
+  InputScript script(Size(800, 480));
   std::string error;
   ASSERT_TRUE(script.Parse("1 drag 0 0 100 0 0.5 0.5\n2 tap 5 5\n", &error)) << error;
   RecordingSink sink;
@@ -82,7 +82,7 @@ TEST(InputScriptTest, AHeldDragStaysAtItsEndBeforeLettingGo) {
 }
 
 TEST(InputScriptTest, ADragStillRunningAtALateFrameEndsThere) {
-  InputScript script;
+  InputScript script(Size(800, 480));
   std::string error;
   ASSERT_TRUE(script.Parse("0 drag 0 0 800 480\n", &error)) << error;
   RecordingSink sink;
@@ -121,18 +121,29 @@ TEST(InputScriptTest, FaultsNameTheirLine) {
       {"1 drag 0 0 9 9 inf\n", "line 1: 'inf' is not a number"},
   };
   for (const Case& c : cases) {
-    InputScript script;
+    InputScript script(Size(800, 480));
     std::string error;
     EXPECT_FALSE(script.Parse(c.text, &error)) << c.text;
     EXPECT_NE(error.find(c.message), std::string::npos) << c.text << "got \"" << error << "\"";
   }
 }
 
-TEST(InputScriptTest, AMissingFileIsAnError) {
-  InputScript script;
-  std::string error;
-  EXPECT_FALSE(script.Load("/nonexistent/script.txt", &error));
-  EXPECT_NE(error.find("cannot read script '/nonexistent/script.txt'"), std::string::npos);
+TEST(InputScriptTest, AFileThatCannotBeReadIsAnErrorNamingItEscaped) {
+  struct Case {
+    const char* path;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"/nonexistent/script.txt", "cannot read script '/nonexistent/script.txt'"},
+      {"/", "cannot read script '/'"},  // a directory reads as empty on Linux
+      {"/nonexistent/a\nb\x1b[2J", "cannot read script '/nonexistent/a\\x0ab\\x1b[2J'"},
+  };
+  for (const Case& c : cases) {
+    InputScript script(Size(800, 480));
+    std::string error;
+    EXPECT_FALSE(script.Load(c.path, &error)) << c.path;
+    EXPECT_EQ(error, c.message);
+  }
 }
 
 }  // namespace

@@ -3,30 +3,30 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 #include "engine/base/ref.h"
 #include "engine/core/director.h"
 #include "engine/platform/headless/harness.h"
-#include "engine/platform/showcase/showcaselayer.h"
-#include "engine/render/software/headlesscapture.h"
+#include "engine/platform/headless/headlesscapture.h"
 #include "engine/resource/missingassets.h"
 #include "engine/scene/scene.h"
-#include "tests/engine/monkey.h"
+#include "showcase/showcaselayer.h"
+#include "tests/support/monkey.h"
 
 namespace engine {
 namespace {
 
 TEST(ShowcaseMonkey, RandomInputNeitherCrashesNorLeaks) {
-  struct Case {
-    unsigned seed;
-    Size frame;
-  };
   // Drawn in software on small frames (the layout scales to the frame), so every frame the
-  // monkey makes is also drawn.
-  for (const Case& c : {Case{1, Size(200, 120)}, Case{2, Size(160, 240)}}) {
-    SCOPED_TRACE(c.seed);
+  // monkey makes is also drawn; the seeds take the two shapes in turn.
+  const Size frames[] = {Size(200, 120), Size(160, 240)};
+  const std::vector<unsigned> seeds = monkey::Seeds({1, 2});
+  for (size_t i = 0; i < seeds.size(); ++i) {
+    const unsigned seed = seeds[i];
+    SCOPED_TRACE(seed);
     HeadlessHarness::Options options;
-    options.frame_size = c.frame;
+    options.frame_size = frames[i % 2];
     HeadlessHarness harness(options);
     HeadlessCapture capture(&harness);
     // The first showcase fills the caches it keeps; the count after it is the level to return to.
@@ -39,8 +39,8 @@ TEST(ShowcaseMonkey, RandomInputNeitherCrashesNorLeaks) {
     harness.RunScene(ShowcaseLayer::scene());
     harness.Step(1);
     // Now and then the screen is replaced, pushed over or popped in the middle of it all.
-    std::mt19937 changes(c.seed);
-    monkey::Monkey(&harness, c.seed).Run(1500, [&harness, &changes] {
+    std::mt19937 changes(seed);
+    monkey::Monkey(&harness, seed).Run(1500, [&harness, &changes] {
       Director* director = harness.director();
       // The back key ends the showcase; a user would start it again.
       if (director->ended()) harness.RunScene(ShowcaseLayer::scene());

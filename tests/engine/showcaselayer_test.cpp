@@ -1,4 +1,4 @@
-#include "engine/platform/showcase/showcaselayer.h"
+#include "showcase/showcaselayer.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/platform/headless/harness.h"
-#include "engine/render/software/headlesscapture.h"
+#include "engine/platform/headless/headlesscapture.h"
 #include "engine/scene/scene.h"
 
 namespace engine {

@@ -1,10 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/storage/filestoragebackend.h"
+#include "tests/support/files.h"
 
 namespace {
 
@@ -12,16 +13,8 @@ namespace fs = std::filesystem;
 using engine::FileStorageBackend;
 using Values = engine::StorageBackend::Values;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 class FileStorageTest : public ::testing::Test {
  protected:
@@ -115,6 +108,76 @@ TEST_F(FileStorageTest, DamagedFileFallsBackAndIsKeptAside) {
       EXPECT_EQ(ReadFile(path_ + ".bad"), c.text);
     }
   }
+}
+
+// Sets a file's modification time, in seconds of the epoch.
+void SetModified(const std::string& path, time_t seconds) {
+  const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+// A save stopped after writing its temporary file and before renaming it, then the file damaged:
+// the temporary file is the newest progress when it is complete and no older than the damage.
+TEST_F(FileStorageTest, ACompleteUnfinishedSaveIsTakenForADamagedFile) {
+  const Values backup = {{"level", "1"}}, unfinished = {{"level", "3"}};
+  const std::string complete = FileStorageBackend::Serialize(unfinished);
+  struct Case {
+    const char* what;
+    std::string temporary;
+    time_t temporary_time;
+    const Values& expected;
+  };
+  const Case cases[] = {
+      {"complete and newer", complete, 2000, unfinished},
+      {"complete, same time", complete, 1000, unfinished},
+      {"complete but older", complete, 999, backup},
+      {"cut short", complete.substr(0, complete.size() - 3), 2000, backup},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    WriteFile(path_ + ".bak", FileStorageBackend::Serialize(backup));
+    WriteFile(path_, "damaged");
+    WriteFile(path_ + ".tmp", c.temporary);
+    SetModified(path_, 1000);
+    SetModified(path_ + ".tmp", c.temporary_time);
+
+    Values loaded;
+    EXPECT_TRUE(FileStorageBackend(path_).Load(&loaded));
+    EXPECT_EQ(loaded, c.expected);
+    EXPECT_EQ(ReadFile(path_ + ".bad"), "damaged");
+    // What was taken is the file from now on.
+    if (&c.expected == &unfinished) {
+      EXPECT_EQ(ReadFile(path_), complete);
+      EXPECT_FALSE(fs::exists(path_ + ".tmp"));
+    }
+  }
+  // A good file is read whatever temporary file lies beside it.
+  ASSERT_TRUE(FileStorageBackend(path_).Save(backup));
+  WriteFile(path_ + ".tmp", complete);
+  Values loaded;
+  ASSERT_TRUE(FileStorageBackend(path_).Load(&loaded));
+  EXPECT_EQ(loaded, backup);
+}
+
+// What a stopped save leaves at the backup step: a stray link under the backup's temporary name,
+// or the backup and the file being one file. The next save keeps the right backup.
+TEST_F(FileStorageTest, SaveAfterAStoppedBackupStepKeepsThePreviousFile) {
+  FileStorageBackend backend(path_);
+  ASSERT_TRUE(backend.Save({{"k", "first"}}));
+  const std::string first = ReadFile(path_);
+  WriteFile(path_ + ".bak.tmp", "stray");
+  ASSERT_TRUE(backend.Save({{"k", "second"}}));
+  EXPECT_EQ(ReadFile(path_ + ".bak"), first);
+  const std::string second = ReadFile(path_);
+
+  fs::remove(path_ + ".bak");
+  fs::create_hard_link(path_, path_ + ".bak");
+  ASSERT_TRUE(backend.Save({{"k", "third"}}));
+  EXPECT_EQ(ReadFile(path_ + ".bak"), second);
+  EXPECT_FALSE(fs::exists(path_ + ".bak.tmp"));
+  EXPECT_FALSE(fs::exists(path_ + ".tmp"));
 }
 
 TEST_F(FileStorageTest, SecondDamagedFileDoesNotOverwriteTheFirst) {

@@ -39,8 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Expect(!error.empty() && error.find('\n') == std::string::npos);
     return 0;
   }
-  Expect(options.width() >= 1 && options.width() <= 8192);
-  Expect(options.height() >= 1 && options.height() <= 8192);
+  if (options.has_size()) {
+    Expect(options.width() >= 1 && options.width() <= 8192);
+    Expect(options.height() >= 1 && options.height() <= 8192);
+  } else {
+    Expect(options.width() == 0 && options.height() == 0);
+  }
   Expect(options.frames() == -1 || options.frames() > 0);
   Expect(options.seconds() < 0.0 || options.seconds() > 0.0);
   Expect(options.frames() == -1 || options.seconds() < 0.0);

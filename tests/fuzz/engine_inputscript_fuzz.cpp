@@ -52,7 +52,7 @@ class CheckingSink : public engine::InputScriptSink {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  engine::InputScript script;
+  engine::InputScript script(engine::Size(800, 480));
   std::string error;
   if (!script.Parse(text, &error)) {
     if (error.rfind("line ", 0) != 0 || error.find('\n') != std::string::npos) std::abort();

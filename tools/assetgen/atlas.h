@@ -1,6 +1,5 @@
 // Packs drawn frames into one texture and writes the texture and its frame list.
-#ifndef COVEN_TOOLS_ASSETGEN_ATLAS_H_
-#define COVEN_TOOLS_ASSETGEN_ATLAS_H_
+#pragma once
 
 #include <cairo.h>
 
@@ -36,5 +35,3 @@ class Atlas {
 bool MakeParentDirs(const std::string& path);
 
 }  // namespace assetgen
-
-#endif  // COVEN_TOOLS_ASSETGEN_ATLAS_H_

@@ -1,7 +1,6 @@
 // Drawing helpers over one cairo context: shapes, gradients, glows, icons from SVG and text in
 // the game's fonts. Every picture of the game is drawn through these so they share one look.
-#ifndef COVEN_TOOLS_ASSETGEN_CANVAS_H_
-#define COVEN_TOOLS_ASSETGEN_CANVAS_H_
+#pragma once
 
 #include <cairo.h>
 
@@ -83,5 +82,3 @@ class Random {
 };
 
 }  // namespace assetgen
-
-#endif  // COVEN_TOOLS_ASSETGEN_CANVAS_H_

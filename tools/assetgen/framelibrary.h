@@ -1,7 +1,6 @@
 // Reads generated frame lists back (for contact sheets and screen mock-ups): every frame's
 // texture and rectangle by frame name.
-#ifndef COVEN_TOOLS_ASSETGEN_FRAMELIBRARY_H_
-#define COVEN_TOOLS_ASSETGEN_FRAMELIBRARY_H_
+#pragma once
 
 #include <cairo.h>
 
@@ -35,5 +34,3 @@ class FrameLibrary {
 };
 
 }  // namespace assetgen
-
-#endif  // COVEN_TOOLS_ASSETGEN_FRAMELIBRARY_H_

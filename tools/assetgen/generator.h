@@ -1,8 +1,7 @@
 // Turns the manifest into the runtime asset root: groups the items into outputs (one texture
 // and frame list per atlas, one file per picture, sound, font, ...), skips the outputs whose
 // inputs are unchanged since the last run, and makes the rest on several threads.
-#ifndef COVEN_TOOLS_ASSETGEN_GENERATOR_H_
-#define COVEN_TOOLS_ASSETGEN_GENERATOR_H_
+#pragma once
 
 #include <cairo.h>
 
@@ -42,5 +41,3 @@ class Generator {
 cairo_surface_t* RenderItem(const Item& item, int* stand_ins);
 
 }  // namespace assetgen
-
-#endif  // COVEN_TOOLS_ASSETGEN_GENERATOR_H_

@@ -1,6 +1,5 @@
 // Icons from the free icon sets installed with npm (iconify JSON files), as SVG documents.
-#ifndef COVEN_TOOLS_ASSETGEN_ICONSET_H_
-#define COVEN_TOOLS_ASSETGEN_ICONSET_H_
+#pragma once
 
 #include <map>
 #include <mutex>
@@ -28,5 +27,3 @@ class IconSet {
 };
 
 }  // namespace assetgen
-
-#endif  // COVEN_TOOLS_ASSETGEN_ICONSET_H_

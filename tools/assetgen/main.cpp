@@ -15,6 +15,14 @@
 #include "tools/assetgen/contactsheet.h"
 #include "tools/assetgen/generator.h"
 
+namespace {
+
+constexpr char kUsage[] =
+    "usage: assetgen --manifest FILE --out DIR [--stamps DIR] [--jobs N] [--force] "
+    "[--contact-sheet DIR]\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
   assetgen::Generator::Options options;
   // The machine is shared with other builds: four threads unless told otherwise.
@@ -37,10 +45,11 @@ int main(int argc, char** argv) {
       sheets = v;
     } else if (std::strcmp(argv[i], "--force") == 0) {
       options.force = true;
+    } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::fputs(kUsage, stdout);
+      return 0;
     } else {
-      std::fprintf(stderr,
-                   "usage: assetgen --manifest FILE --out DIR [--stamps DIR] [--jobs N] [--force] "
-                   "[--contact-sheet DIR]\n");
+      std::fputs(kUsage, stderr);
       return 2;
     }
   }

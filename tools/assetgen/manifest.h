@@ -11,8 +11,7 @@
 //   layout   NAME                       RECIPE key=value...   a layout file
 // NAME may hold ranges in braces, "prop/{0..4,6}.png"; each range number reaches the recipe as
 // the parameter n0 (first range), n1 (second range). Values may hold spaces written as '_'.
-#ifndef COVEN_TOOLS_ASSETGEN_MANIFEST_H_
-#define COVEN_TOOLS_ASSETGEN_MANIFEST_H_
+#pragma once
 
 #include <map>
 #include <string>
@@ -65,5 +64,3 @@ class Manifest {
 };
 
 }  // namespace assetgen
-
-#endif  // COVEN_TOOLS_ASSETGEN_MANIFEST_H_

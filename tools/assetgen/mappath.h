@@ -1,7 +1,6 @@
 // The winding path of the level map: where each of the fifty level buttons sits on the strip.
 // The layout writer places the buttons on it and the map tiles draw the trail under them.
-#ifndef COVEN_TOOLS_ASSETGEN_MAPPATH_H_
-#define COVEN_TOOLS_ASSETGEN_MAPPATH_H_
+#pragma once
 
 #include <cmath>
 
@@ -29,5 +28,3 @@ inline void MapDecoPoint(int k, double* x, double* y) {
 }
 
 }  // namespace assetgen
-
-#endif  // COVEN_TOOLS_ASSETGEN_MAPPATH_H_

@@ -1,7 +1,6 @@
 // Mock-ups of the main screens built from the generated frames, for review by eye of how the
 // pictures look together (the game's own layout code places them for real).
-#ifndef COVEN_TOOLS_ASSETGEN_MOCKSCREENS_H_
-#define COVEN_TOOLS_ASSETGEN_MOCKSCREENS_H_
+#pragma once
 
 #include <string>
 
@@ -12,5 +11,3 @@ namespace assetgen {
 bool WriteMockScreens(FrameLibrary& library, const std::string& dir);
 
 }  // namespace assetgen
-
-#endif  // COVEN_TOOLS_ASSETGEN_MOCKSCREENS_H_

@@ -1,8 +1,7 @@
 // The drawing recipes the manifest names. A recipe draws one picture of item.width by
 // item.height pixels onto a cleared, transparent canvas; animation recipes use item.frame and
 // item.count so that every frame moves.
-#ifndef COVEN_TOOLS_ASSETGEN_RECIPES_H_
-#define COVEN_TOOLS_ASSETGEN_RECIPES_H_
+#pragma once
 
 #include <map>
 #include <string>
@@ -39,5 +38,3 @@ void DrawGem(Canvas& c, double x, double y, double w, double h, double radius, c
 double Progress(const Item& item);
 
 }  // namespace assetgen
-
-#endif  // COVEN_TOOLS_ASSETGEN_RECIPES_H_

@@ -1,7 +1,6 @@
 // Writers for the assets that are not plain pictures: sounds, fonts, character maps, particle
 // systems and the level-map layout. Each writes one file and returns false on failure.
-#ifndef COVEN_TOOLS_ASSETGEN_WRITERS_H_
-#define COVEN_TOOLS_ASSETGEN_WRITERS_H_
+#pragma once
 
 #include <string>
 
@@ -16,5 +15,3 @@ bool WriteLayout(const Item& item, const std::string& path);
 bool CopyFile(const std::string& from, const std::string& to);
 
 }  // namespace assetgen
-
-#endif  // COVEN_TOOLS_ASSETGEN_WRITERS_H_

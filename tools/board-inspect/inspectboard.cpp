@@ -1,15 +1,10 @@
 #include "inspectboard.h"
 
+#include "engine/base/create.h"
 #include "gamepage/proplayer/prop.h"
 
 InspectBoard* InspectBoard::create(int seed) {
-  InspectBoard* board = new InspectBoard();
-  if (!board->init(PropLayerInfo(seed, nullptr, nullptr))) {
-    delete board;
-    return nullptr;
-  }
-  board->Autorelease();
-  return board;
+  return engine::InitAndAutorelease(new InspectBoard(), PropLayerInfo(seed, nullptr, nullptr));
 }
 
 void InspectBoard::InitCenterPositions() {

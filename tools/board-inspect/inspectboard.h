@@ -1,5 +1,4 @@
-#ifndef COVEN_TOOLS_BOARD_INSPECT_INSPECTBOARD_H_
-#define COVEN_TOOLS_BOARD_INSPECT_INSPECTBOARD_H_
+#pragma once
 
 #include <string>
 
@@ -26,5 +25,3 @@ class InspectBoard : public PropLayer {
  private:
   InspectBoard() = default;
 };
-
-#endif  // COVEN_TOOLS_BOARD_INSPECT_INSPECTBOARD_H_

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/base/textparse.h"
 #include "engine/platform/headless/harness.h"
 #include "engine/scene/scene.h"
 #include "inspectboard.h"
@@ -25,9 +26,8 @@ struct Swap {
 };
 
 bool ParseInt(const char* text, long min, long max, int* value) {
-  char* end = nullptr;
-  const long parsed = std::strtol(text, &end, 10);
-  if (end == text || *end != '\0' || parsed < min || parsed > max) return false;
+  long parsed = 0;
+  if (!engine::ParseWholeNumber(text, &parsed) || parsed < min || parsed > max) return false;
   *value = static_cast<int>(parsed);
   return true;
 }
@@ -60,9 +60,10 @@ bool ParseSwap(const char* text, Swap* swap, std::string* error) {
   return true;
 }
 
+constexpr char kUsage[] = "usage: board-inspect --seed N [--swap x1,y1,x2,y2]...\n";
+
 int Usage(const char* message) {
-  std::fprintf(stderr, "board-inspect: %s\nusage: board-inspect --seed N [--swap x1,y1,x2,y2]...\n",
-               message);
+  std::fprintf(stderr, "board-inspect: %s\n%s", message, kUsage);
   return 2;
 }
 
@@ -75,6 +76,10 @@ int main(int argc, char** argv) {
   std::vector<std::string> swap_texts;
   for (int i = 1; i < argc; ++i) {
     const bool has_value = i + 1 < argc;
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
     if (std::strcmp(argv[i], "--seed") == 0 && has_value) {
       if (!ParseInt(argv[++i], -2147483647L - 1, 2147483647L, &seed)) {
         return Usage("the seed is not a 32-bit integer");

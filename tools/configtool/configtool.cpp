@@ -24,12 +24,9 @@ bool ReadFile(const char* path, std::string* text) {
   return true;
 }
 
-int Usage() {
-  std::fprintf(stderr,
-               "usage: configtool encode SOURCE.xml OUT\n"
-               "       configtool decode FILE\n");
-  return 2;
-}
+constexpr char kUsage[] =
+    "usage: configtool encode SOURCE.xml OUT\n"
+    "       configtool decode FILE\n";
 
 int Encode(const char* source_path, const char* out_path) {
   std::string source;
@@ -37,7 +34,7 @@ int Encode(const char* source_path, const char* out_path) {
     std::fprintf(stderr, "configtool: cannot read %s\n", source_path);
     return 1;
   }
-  if (!config::LoadConfigDocument(source.data(), source.size())) {
+  if (!config::LoadConfigSource(source.data(), source.size())) {
     std::fprintf(stderr, "configtool: %s: %s\n", source_path, config::last_error().c_str());
     return 1;
   }
@@ -71,7 +68,12 @@ int Decode(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   if (argc == 4 && std::strcmp(argv[1], "encode") == 0) return Encode(argv[2], argv[3]);
   if (argc == 3 && std::strcmp(argv[1], "decode") == 0) return Decode(argv[2]);
-  return Usage();
+  std::fputs(kUsage, stderr);
+  return 2;
 }

@@ -1,11 +1,10 @@
-#ifndef COVEN_GAMEPAGE_PROPLAYER_AIHANDLER_H_
-#define COVEN_GAMEPAGE_PROPLAYER_AIHANDLER_H_
+#pragma once
 
 #include "gamepage/proplayer/prophandler.h"
 
 // The opponent's effect handler: its books add their magic at once without a flight and its
-// diamonds are lost (as the base has it), and each of its knives shakes the player's board as
-// it arrives.
+// diamonds are lost (as the base has it), and each of its knives (and keys) shakes the player's
+// board as it arrives.
 class AIHandler : public PropHandler {
  public:
   static AIHandler* create(PropLayer* owner);
@@ -19,5 +18,3 @@ class AIHandler : public PropHandler {
  private:
   explicit AIHandler(PropLayer* owner) : PropHandler(owner) {}
 };
-
-#endif  // COVEN_GAMEPAGE_PROPLAYER_AIHANDLER_H_

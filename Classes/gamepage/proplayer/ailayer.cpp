@@ -6,10 +6,12 @@
 #include "data/config.h"
 #include "data/datamanager.h"
 #include "engine/action/actions.h"
+#include "engine/base/random.h"
 #include "engine/core/notificationcenter.h"
 #include "engine/scene/labelatlas.h"
 #include "engine/scene/sprite.h"
 #include "gamepage/aiskilllayer.h"
+#include "gamepage/gameconfig.h"
 #include "gamepage/proplayer/aihandler.h"
 #include "gamepage/proplayer/aiprogress.h"
 #include "gamepage/proplayer/hurtdisplay.h"
@@ -48,14 +50,10 @@ AILayer* AILayer::create(const AILayerInfo& info) {
   return layer;
 }
 
-float AILayer::PowerRate(int level_type) {
-  return level_type == 1 ? 1.2f : (level_type == 2 ? 1.3f : 1.0f);
-}
-
 int AILayer::Value(int column) const {
   if (!plain_) return config::GetWitchAIValue(info_.level, column);
-  return static_cast<int>(static_cast<float>(config::GetPlainAIValue(info_.level, column)) *
-                          power_rate_);
+  return gameconfig::ApplyPowerRate(config::GetPlainAIValue(info_.level, column),
+                                    info_.level_type);
 }
 
 float AILayer::TickSeconds() const {
@@ -75,9 +73,8 @@ bool AILayer::init(const AILayerInfo& info) {
   const float bs = WindowUtil::button_scale;
   info_ = info;
   second_guide_posted_ = false;
-  power_rate_ = PowerRate(info.level_type);
   plain_ = config::IsInPlainAI(info.level);
-  if (!PropLayer::init(PropLayerInfo(static_cast<int>(lrand48()), info.witch, info.oppo_witch))) {
+  if (!PropLayer::init(PropLayerInfo(static_cast<int>(engine::Random::Next()), info.witch, info.oppo_witch))) {
     return false;
   }
   if (auto* overlay = static_cast<engine::Sprite*>(wood_rect()->GetChildByTag(kFrameOverlayTag))) {
@@ -217,7 +214,7 @@ void AILayer::RollCritAndHide() {
   PropLayer* player = oppo_layer();
   const Witch* witch = info_.oppo_witch;
   if (!player || !witch) return;
-  const int r = static_cast<int>(lrand48() % kPercentRolls);
+  const int r = engine::Random::Below(kPercentRolls);
   if (r > config::GetHideCost(witch->id(), witch->GetPassiveSkill(3))) return;
   player->set_is_hide(true);
   player->RunHideAnimation();

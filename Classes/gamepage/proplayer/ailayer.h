@@ -52,8 +52,6 @@ class AILayer : public PropLayer {
   void UseBigSkill();
   void StartBigSkill();
 
-  // The difficulty's multiplier of a plain opponent's values.
-  static float PowerRate(int level_type);
   // The opponent's value of `column` for its level: a plain opponent's times the rate, cut.
   int Value(int column) const;
   // Seconds between the timer's ticks; 0 ticks every frame.
@@ -77,7 +75,6 @@ class AILayer : public PropLayer {
 
   AILayerInfo info_;
   bool plain_ = true;
-  float power_rate_ = 1.0f;
   int tick_count_ = 0;
   int skill_index_ = 0;
   int skill_force_ = 0;

@@ -1,12 +1,10 @@
 #include "gamepage/proplayer/aiprogress.h"
 
+#include "engine/base/create.h"
 #include "util/windowutil.h"
 
 AIProgress* AIProgress::create(int maximum) {
-  AIProgress* bar = new AIProgress();
-  bar->init(maximum);
-  bar->Autorelease();
-  return bar;
+  return engine::InitAndAutorelease(new AIProgress(), maximum);
 }
 
 bool AIProgress::init(int maximum) {

@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_PROPLAYER_AIPROGRESS_H_
-#define COVEN_GAMEPAGE_PROPLAYER_AIPROGRESS_H_
+#pragma once
 
 #include "gamepage/proplayer/progresslayer.h"
 
@@ -15,5 +14,3 @@ class AIProgress : public ProgressLayer {
  private:
   AIProgress() = default;
 };
-
-#endif  // COVEN_GAMEPAGE_PROPLAYER_AIPROGRESS_H_

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/create.h"
 #include "engine/core/notificationcenter.h"
 #include "engine/core/services.h"
 #include "engine/scene/sprite.h"
@@ -56,13 +57,7 @@ T* Pick(T* const (&members)[N], int* index) {
 }  // namespace
 
 AnimateLayer* AnimateLayer::create() {
-  AnimateLayer* layer = new AnimateLayer();
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->Autorelease();
-  return layer;
+  return engine::InitAndAutorelease(new AnimateLayer());
 }
 
 bool AnimateLayer::init() {
@@ -83,8 +78,6 @@ bool AnimateLayer::init() {
   }
   return true;
 }
-
-AnimateLayer::~AnimateLayer() = default;
 
 void AnimateLayer::OnEnter() {
   engine::Layer::OnEnter();
@@ -109,19 +102,11 @@ void AnimateLayer::AnswerStar(uintptr_t answer) {
 }
 
 void AnimateLayer::Pause() {
-  for (int i = 0; i < kNodeCount; ++i) {
-    saved_visible_[i] = nodes_[i]->visible();
-    nodes_[i]->set_visible(false);
-  }
-  for (int i = 0; i < kStarCount; ++i) {
-    saved_visible_[kNodeCount + i] = stars_[i]->visible();
-    stars_[i]->set_visible(false);
-  }
+  batch_->set_visible(false);
 }
 
 void AnimateLayer::Resume() {
-  for (int i = 0; i < kNodeCount; ++i) nodes_[i]->set_visible(saved_visible_[i]);
-  for (int i = 0; i < kStarCount; ++i) stars_[i]->set_visible(saved_visible_[kNodeCount + i]);
+  batch_->set_visible(true);
 }
 
 void AnimateLayer::SetLanding(engine::Node* member, std::function<void()> landing) {

@@ -1,17 +1,16 @@
-#ifndef COVEN_GAMEPAGE_PROPLAYER_ANIMATELAYER_H_
-#define COVEN_GAMEPAGE_PROPLAYER_ANIMATELAYER_H_
+#pragma once
 
 #include <cstdint>
 #include <functional>
 
 #include "engine/scene/layer.h"
+#include "engine/scene/spritebatch.h"
 
 class RayStar;
 
 namespace engine {
 class Node;
 class Sprite;
-class SpriteBatch;
 }  // namespace engine
 
 // The battle's pools of effect sprites, drawn through one batch: 60 plain sprites that the prop
@@ -27,15 +26,16 @@ class AnimateLayer : public engine::Layer {
 
   static AnimateLayer* create();
   bool init() override;
-  ~AnimateLayer() override;
 
   void OnEnter() override;
   void OnExit() override;
 
-  // Hides every member, remembering which were shown; Resume shows those again. Their actions
-  // are left alone.
+  // Hides the whole pool; Resume shows it again. The members keep their own visibility and
+  // actions, so a flight that ends while the pool is hidden (a guide does not stop time) stays
+  // hidden, and one still going shows again.
   void Pause();
   void Resume();
+  bool is_paused() const { return !batch_->visible(); }
 
   engine::Sprite* node(int i) const { return nodes_[i]; }
   RayStar* star(int i) const { return stars_[i]; }
@@ -57,7 +57,4 @@ class AnimateLayer : public engine::Layer {
   engine::SpriteBatch* batch_ = nullptr;
   engine::Sprite* nodes_[kNodeCount] = {};
   RayStar* stars_[kStarCount] = {};
-  bool saved_visible_[kNodeCount + kStarCount] = {};
 };
-
-#endif  // COVEN_GAMEPAGE_PROPLAYER_ANIMATELAYER_H_

@@ -1,12 +1,10 @@
 #include "gamepage/proplayer/cmyprogresstimer.h"
 
+#include "engine/base/create.h"
 #include "engine/scene/sprite.h"
 
 CMyProgressTimer* CMyProgressTimer::create(engine::Sprite* sprite) {
-  CMyProgressTimer* timer = new CMyProgressTimer();
-  timer->InitWithSprite(sprite);
-  timer->Autorelease();
-  return timer;
+  return engine::InitAndAutoreleaseWith(new CMyProgressTimer(), [&](CMyProgressTimer* timer) { return timer->InitWithSprite(sprite); });
 }
 
 void CMyProgressTimer::set_opacity(uint8_t opacity) {

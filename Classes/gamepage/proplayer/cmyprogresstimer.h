@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_PROPLAYER_CMYPROGRESSTIMER_H_
-#define COVEN_GAMEPAGE_PROPLAYER_CMYPROGRESSTIMER_H_
+#pragma once
 
 #include "engine/scene/progresstimer.h"
 
@@ -13,5 +12,3 @@ class CMyProgressTimer : public engine::ProgressTimer {
  private:
   CMyProgressTimer() = default;
 };
-
-#endif  // COVEN_GAMEPAGE_PROPLAYER_CMYPROGRESSTIMER_H_

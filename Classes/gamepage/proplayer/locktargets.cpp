@@ -1,8 +1,9 @@
 #include "gamepage/proplayer/locktargets.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "engine/base/random.h"
+#include "engine/core/services.h"
 #include "gamepage/proplayer/prop.h"
 #include "gamepage/proplayer/proplayer.h"
 
@@ -11,15 +12,21 @@ namespace {
 constexpr int kDrawsPerPass = 50;
 constexpr int kRecentCells = 10;
 
+const engine::Services::ResetRegistration kReset(&LockTargets::Reset);
+
 }  // namespace
 
 std::deque<LockTargets::Cell> LockTargets::recent_lock_cells_(kRecentCells, Cell(0, 0));
 
+void LockTargets::Reset() {
+  recent_lock_cells_.assign(kRecentCells, Cell(0, 0));
+}
+
 bool LockTargets::Choose(const PropLayer& board, Cell* cell) {
   for (int pass = 0; pass < 2; ++pass) {
     for (int i = 0; i < kDrawsPerPass; ++i) {
-      const int x = static_cast<int>(lrand48() % PropLayer::kSize);
-      const int y = static_cast<int>(lrand48() % PropLayer::kSize);
+      const int x = engine::Random::Below(PropLayer::kSize);
+      const int y = engine::Random::Below(PropLayer::kSize);
       const Prop* prop = board.prop_at(x, y);
       if (prop->is_key()) continue;
       const bool recent = std::find(recent_lock_cells_.begin(), recent_lock_cells_.end(),

@@ -15,6 +15,8 @@ class LockTargets {
   // Draws random cells of `board`: first ones whose prop is neither a key nor locked and that
   // were not chosen lately, then any cell without a key. False when no draw found one.
   static bool Choose(const PropLayer& board, Cell* cell);
+  // Forgets the cells chosen lately; runs with every reset of the engine's services.
+  static void Reset();
 
  private:
   static std::deque<Cell> recent_lock_cells_;

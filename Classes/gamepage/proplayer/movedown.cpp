@@ -1,5 +1,7 @@
 #include "gamepage/proplayer/movedown.h"
 
+#include "engine/base/create.h"
+
 MoveDown* MoveDown::create(const engine::Point& original_pos, engine::Sprite* board_bg,
                            float duration, const engine::Point& target) {
   MoveDown* action = new MoveDown();
@@ -7,8 +9,7 @@ MoveDown* MoveDown::create(const engine::Point& original_pos, engine::Sprite* bo
   action->end_ = target;
   action->original_pos_ = original_pos;
   action->board_bg_ = board_bg;
-  action->Autorelease();
-  return action;
+  return engine::Autoreleased(action);
 }
 
 MoveDown* MoveDown::Clone() const {

@@ -30,6 +30,7 @@ engine::Point coin_target;
 }  // namespace
 
 PlayerHandler* PlayerHandler::create(PropLayer* owner) {
+  engine::Services::AddResetHandler(&PlayerHandler::Reset);
   PlayerHandler* handler = new PlayerHandler(owner);
   handler->Autorelease();
   return handler;
@@ -45,10 +46,10 @@ void PlayerHandler::RunAnimation(const Prop* prop, const engine::Point& centre) 
 
 void PlayerHandler::RunBookAnimation(const Prop* prop, const engine::Point& centre) {
   const bool strong = prop->is_strong();
-  engine::Services::AddResetHandler(&PlayerHandler::Reset);
   if (!ring_centre_known) {
     ring_centre = owner_->GetThreeSectionCenter();
-    ring_centre_known = true;
+    // Kept once there are sections to take it from.
+    ring_centre_known = owner_->three_section() != nullptr;
   }
   const engine::Point target = ring_centre;
   const float bs = WindowUtil::button_scale;
@@ -89,12 +90,13 @@ void PlayerHandler::RunBookAnimation(const Prop* prop, const engine::Point& cent
 
 void PlayerHandler::RunCoinAnimation(const Prop* prop, const engine::Point& centre) {
   const bool strong = prop->is_strong();
-  engine::Services::AddResetHandler(&PlayerHandler::Reset);
   if (!coin_target_known) {
-    // The player's side answers with its diamond icon's position.
+    // The player's side answers with its diamond icon's position; kept once it has.
+    coin_target = engine::Point(kNotSet, kNotSet);
     engine::NotificationCenter::SharedInstance()->PostNotification(notify::kCoinPosition,
                                                                    &coin_target);
-    coin_target_known = true;
+    coin_target_known = coin_target.x != kNotSet;
+    if (!coin_target_known) coin_target = engine::Point();
   }
   engine::Sprite* coin = PoolSprite("coin2.png", centre);
   if (!coin) {

@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_PROPLAYER_PLAYERHANDLER_H_
-#define COVEN_GAMEPAGE_PROPLAYER_PLAYERHANDLER_H_
+#pragma once
 
 #include "gamepage/proplayer/prophandler.h"
 
@@ -28,5 +27,3 @@ class PlayerHandler : public PropHandler {
  private:
   explicit PlayerHandler(PropLayer* owner) : PropHandler(owner) {}
 };
-
-#endif  // COVEN_GAMEPAGE_PROPLAYER_PLAYERHANDLER_H_

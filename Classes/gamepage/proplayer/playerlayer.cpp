@@ -9,6 +9,7 @@
 #include "data/config.h"
 #include "data/datamanager.h"
 #include "engine/action/actions.h"
+#include "engine/base/random.h"
 #include "engine/base/log.h"
 #include "engine/core/director.h"
 #include "engine/core/notificationcenter.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/menuitemimage.h"
 #include "engine/scene/progresstimer.h"
 #include "engine/scene/sprite.h"
+#include "gamepage/gameconfig.h"
 #include "gamepage/playerskilllayer.h"
 #include "gamepage/proplayer/hurtdisplay.h"
 #include "gamepage/proplayer/playerhandler.h"
@@ -79,7 +81,7 @@ bool PlayerLayer::init(const PlayerLayerInfo& info) {
   const float sx = WindowUtil::scale_x;
   const float sy = WindowUtil::scale_y;
   const float bs = WindowUtil::button_scale;
-  if (!PropLayer::init(PropLayerInfo(static_cast<int>(lrand48()), info.witch, info.oppo_witch))) {
+  if (!PropLayer::init(PropLayerInfo(static_cast<int>(engine::Random::Next()), info.witch, info.oppo_witch))) {
     return false;
   }
   info_ = info;
@@ -387,9 +389,8 @@ void PlayerLayer::SubHPValue(bool strong) {
   const bool plain = config::IsInPlainAI(level);
   const int force = plain ? config::GetPlainAIValue(level, 1) : config::GetWitchAIValue(level, 1);
   // A plain opponent's knife deals what its greeting and hurt label show: the difficulty's rate.
-  const float rate = plain ? (info_.level_type == 1 ? 1.2f : info_.level_type == 2 ? 1.3f : 1.0f)
-                           : 1.0f;
-  LoseHP(HurtDisplay::KnifeDamage(static_cast<int>(force * rate), strong));
+  const int d = plain ? gameconfig::ApplyPowerRate(force, info_.level_type) : force;
+  LoseHP(HurtDisplay::KnifeDamage(d, strong));
   if (GetHPPercent() < kDangerBelow && danger_sprite_->NumberOfRunningActions() == 0) {
     danger_sprite_->set_visible(true);
     danger_sprite_->RunAction(engine::RepeatForever::create(
@@ -424,7 +425,7 @@ void PlayerLayer::LockPropWithInfo(HandCuffInfo* info) {
 void PlayerLayer::RollCritAndHide() {
   const Witch* witch = info_.witch;
   if (!witch) return;
-  const int r = static_cast<int>(lrand48() % kPercentRolls);
+  const int r = engine::Random::Below(kPercentRolls);
   if (r <= config::GetCritCost(witch->id(), witch->GetPassiveSkill(0))) set_is_crit(true);
 }
 

@@ -1,12 +1,10 @@
 #include "gamepage/proplayer/playerprogress.h"
 
+#include "engine/base/create.h"
 #include "util/windowutil.h"
 
 PlayerProgress* PlayerProgress::create(int maximum) {
-  PlayerProgress* bar = new PlayerProgress();
-  bar->init(maximum);
-  bar->Autorelease();
-  return bar;
+  return engine::InitAndAutorelease(new PlayerProgress(), maximum);
 }
 
 bool PlayerProgress::init(int maximum) {

@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_PROPLAYER_PLAYERPROGRESS_H_
-#define COVEN_GAMEPAGE_PROPLAYER_PLAYERPROGRESS_H_
+#pragma once
 
 #include "gamepage/proplayer/progresslayer.h"
 
@@ -15,5 +14,3 @@ class PlayerProgress : public ProgressLayer {
  private:
   PlayerProgress() = default;
 };
-
-#endif  // COVEN_GAMEPAGE_PROPLAYER_PLAYERPROGRESS_H_

@@ -1,9 +1,8 @@
 #include "gamepage/proplayer/playersection.h"
 
-#include <cstdio>
-
 #include "data/firstgamemanager.h"
 #include "engine/action/actions.h"
+#include "engine/base/create.h"
 #include "engine/core/notificationcenter.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menuitemsprite.h"
@@ -11,6 +10,7 @@
 #include "shell/notificationnames.h"
 #include "util/animateutil.h"
 #include "util/spriteutil.h"
+#include "util/stringutil.h"
 #include "util/windowutil.h"
 #include "witch/witch.h"
 
@@ -40,10 +40,7 @@ engine::RepeatForever* Forever(const char* prefix, int count, float delay) {
 }  // namespace
 
 PlayerSection* PlayerSection::create(const PlayerSectionInfo& info) {
-  PlayerSection* section = new PlayerSection();
-  section->init(info);
-  section->Autorelease();
-  return section;
+  return engine::InitAndAutorelease(new PlayerSection(), info);
 }
 
 bool PlayerSection::init(const PlayerSectionInfo& info) {
@@ -161,10 +158,8 @@ void PlayerSection::UpdateSkillIcon(int old_value) {
         {engine::ScaleTo::create(kShrinkSeconds, 0), engine::Hide::create()}));
     return;
   }
-  char name[48];
-  std::snprintf(name, sizeof(name), "allwitch/%d/skillicon%d.png", witch_ ? witch_->id() : 0,
-                full - 1);
-  skill_icon_->set_display_frame_name(name);
+  skill_icon_->set_display_frame_name(
+      util::Format("allwitch/%d/skillicon%d.png", witch_ ? witch_->id() : 0, full - 1));
   skill_icon_->set_visible(true);
   skill_icon_->StopAllActions();
   skill_icon_->set_scale(kPopSeed * bs);

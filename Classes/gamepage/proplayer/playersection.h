@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_PROPLAYER_PLAYERSECTION_H_
-#define COVEN_GAMEPAGE_PROPLAYER_PLAYERSECTION_H_
+#pragma once
 
 #include "engine/base/ref.h"
 #include "engine/scene/sprite.h"
@@ -69,5 +68,3 @@ class PlayerSection : public ThreeSection {
   engine::RefPtr<engine::Sprite> turning_ring_;  // a child of the parent
   engine::Sprite* balls_[kSectionCount] = {nullptr, nullptr, nullptr};
 };
-
-#endif  // COVEN_GAMEPAGE_PROPLAYER_PLAYERSECTION_H_

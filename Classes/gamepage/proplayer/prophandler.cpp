@@ -50,6 +50,10 @@ engine::Animate* AnimationOf(const char* prefix, int frames, float seconds) {
 
 }  // namespace
 
+PropHandler::PropHandler(PropLayer* owner) : owner_(owner) {
+  engine::Services::AddResetHandler(&PropHandler::Reset);
+}
+
 PropHandler::~PropHandler() = default;
 
 void PropHandler::RunAnimation(const Prop* prop, const engine::Point& centre) {
@@ -227,7 +231,6 @@ engine::FiniteTimeAction* PropHandler::LandingOf(engine::Node* node, Landing lan
 }
 
 HandCuffInfo* PropHandler::GetAvailableHandcuffInfo() {
-  engine::Services::AddResetHandler(&PropHandler::Reset);
   HandCuffInfo* info = &handcuff_ring[handcuff_index];
   handcuff_index = (handcuff_index + 1) % kHandcuffRing;
   return info;

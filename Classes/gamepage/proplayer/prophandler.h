@@ -54,8 +54,6 @@ class PropHandler : public engine::Ref {
   void AddHP(bool strong);
   void LockOppoProp(HandCuffInfo* info);
 
-  PropLayer* owner() const { return owner_; }
-
   // A spare effect sprite borrowed from the battle's pool ("kGetAvailableNode"), or null when
   // no pool answers. The pool keeps it; the borrower hides it when done.
   virtual engine::Sprite* GetAvailableNode();
@@ -78,7 +76,7 @@ class PropHandler : public engine::Ref {
   static void Reset();
 
  protected:
-  explicit PropHandler(PropLayer* owner = nullptr) : owner_(owner) {}
+  explicit PropHandler(PropLayer* owner = nullptr);
 
   // A knife (or key) of the current volley starts its flight.
   virtual void StartVolleyKnife(const engine::Point& centre, bool strong);

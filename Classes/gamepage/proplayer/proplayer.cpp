@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/action/actions.h"
+#include "engine/base/random.h"
 #include "engine/scene/particlesystem.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/spritebatch.h"
@@ -29,7 +30,7 @@ constexpr float kBloodFrameSeconds = 1.0f / 15.0f;
 PropLayer::~PropLayer() = default;
 
 int PropLayer::RandomKind() {
-  return static_cast<int>(lrand48() % kRandomKinds);
+  return engine::Random::Below(kRandomKinds);
 }
 
 bool PropLayer::init(const PropLayerInfo& info) {
@@ -58,7 +59,7 @@ void PropLayer::AddPropLayer() {
   prop_batch_ = engine::SpriteBatch::create("prop.png", kBatchCapacity);
   wood_rect_->AddChild(prop_batch_, 1);
 
-  srand48(layer_info_.seed);
+  engine::Random::Seed(layer_info_.seed);
   int kinds[kSize][kSize] = {};
   GetValidArrange(kinds);
   for (int x = 0; x < kSize; ++x) {

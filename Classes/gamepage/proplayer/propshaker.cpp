@@ -1,5 +1,6 @@
 #include "gamepage/proplayer/propshaker.h"
 
+#include "engine/core/services.h"
 #include "engine/scene/sprite.h"
 #include "gamepage/proplayer/bookshaker.h"
 #include "gamepage/proplayer/bottleshaker.h"
@@ -9,9 +10,22 @@
 #include "gamepage/proplayer/knifeshaker.h"
 #include "gamepage/proplayer/prop.h"
 
+namespace {
+
+const engine::Services::ResetRegistration kReset(&PropShaker::Reset);
+
+}  // namespace
+
+PropShaker* PropShaker::instance_ = nullptr;
+
 PropShaker* PropShaker::SharedInstance() {
-  static PropShaker* instance = new PropShaker();
-  return instance;
+  if (!instance_) instance_ = new PropShaker();
+  return instance_;
+}
+
+void PropShaker::Reset() {
+  delete instance_;
+  instance_ = nullptr;
 }
 
 PropShaker::PropShaker() {

@@ -1,6 +1,7 @@
 #include "gamepage/proplayer/raystar.h"
 
 #include "engine/action/actions.h"
+#include "engine/base/create.h"
 #include "engine/resource/spriteframecache.h"
 #include "gamepage/proplayer/prop.h"
 
@@ -36,13 +37,7 @@ const engine::Color3B kSparkColors[7][RayStar::kSparks] = {
 }  // namespace
 
 RayStar* RayStar::create() {
-  RayStar* star = new RayStar();
-  if (!star->init()) {
-    delete star;
-    return nullptr;
-  }
-  star->Autorelease();
-  return star;
+  return engine::InitAndAutorelease(new RayStar());
 }
 
 bool RayStar::init() {

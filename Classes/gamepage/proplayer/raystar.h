@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_PROPLAYER_RAYSTAR_H_
-#define COVEN_GAMEPAGE_PROPLAYER_RAYSTAR_H_
+#pragma once
 
 #include "engine/base/point.h"
 #include "engine/scene/sprite.h"
@@ -23,5 +22,3 @@ class RayStar : public engine::Sprite {
 
   engine::Sprite* sparks_[kSparks] = {};
 };
-
-#endif  // COVEN_GAMEPAGE_PROPLAYER_RAYSTAR_H_

@@ -1,14 +1,12 @@
 #include "gamepage/proplayer/threesection.h"
 
+#include "engine/base/create.h"
 #include <algorithm>
 
 #include "witch/witch.h"
 
 ThreeSection* ThreeSection::create(Witch* witch) {
-  ThreeSection* store = new ThreeSection();
-  store->init(witch);
-  store->Autorelease();
-  return store;
+  return engine::InitAndAutorelease(new ThreeSection(), witch);
 }
 
 bool ThreeSection::init(Witch* witch) {

@@ -3,8 +3,10 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <typeinfo>
@@ -15,6 +17,8 @@
 #include "engine/audio/recording/recordingaudioengine.h"
 #include "engine/audio/sdl/sdlaudioengine.h"
 #include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/base/textparse.h"
 #include "engine/core/director.h"
 #include "engine/core/keypaddispatcher.h"
 #include "engine/core/services.h"
@@ -29,8 +33,6 @@ namespace engine {
 
 namespace {
 
-constexpr float kDesignWidth = 800.0f;
-constexpr float kDesignHeight = 480.0f;
 constexpr double kHeadlessStep = 1.0 / 60.0;
 // A frame that took longer (a breakpoint, a stalled window) still advances the game this much.
 constexpr double kMaxFrameSeconds = 0.1;
@@ -42,6 +44,25 @@ std::string DefaultDataDirectory() {
   if (xdg && *xdg) return std::string(xdg) + "/covenclash";
   const char* home = std::getenv("HOME");
   return std::string(home && *home ? home : ".") + "/.local/share/covenclash";
+}
+
+// Makes the folder when it is missing and tries a file in it.
+bool MakeWritableFolder(const std::string& folder, std::string* why) {
+  std::error_code failed;
+  std::filesystem::create_directories(folder, failed);
+  if (failed) {
+    *why = failed.message();
+    return false;
+  }
+  const std::filesystem::path probe = std::filesystem::path(folder) / ".write-test";
+  std::FILE* file = std::fopen(probe.c_str(), "wb");
+  if (!file) {
+    *why = std::strerror(errno);
+    return false;
+  }
+  std::fclose(file);
+  std::filesystem::remove(probe, failed);
+  return true;
 }
 
 bool HasDisplay() {
@@ -70,7 +91,10 @@ DesktopHost::~DesktopHost() {
   SDL_Quit();
 }
 
-bool DesktopHost::Open(std::string* error, bool draws) {
+bool DesktopHost::Open(const Size& design_size, std::string* error, bool draws) {
+  design_size_ = design_size;
+  frame_width_ = options_.has_size() ? options_.width() : static_cast<int>(design_size.width);
+  frame_height_ = options_.has_size() ? options_.height() : static_cast<int>(design_size.height);
   if (!options_.headless() && !HasDisplay()) {
     *error = "no display to open a window on (DISPLAY is not set); run with --headless";
     return false;
@@ -78,7 +102,7 @@ bool DesktopHost::Open(std::string* error, bool draws) {
   SetUpFiles();
   Director* director = Director::SharedInstance();
   director->set_frame_size(
-      Size(static_cast<float>(options_.width()), static_cast<float>(options_.height())));
+      Size(static_cast<float>(frame_width_), static_cast<float>(frame_height_)));
   if (options_.headless() && !draws) {
     // Nothing is looked at: the built-in null renderer, so the run goes as fast as the logic.
     director->set_renderer(nullptr);
@@ -86,12 +110,14 @@ bool DesktopHost::Open(std::string* error, bool draws) {
     return true;
   }
   if (options_.headless()) {
-    offscreen_ = SoftwareRenderer::Create(options_.width(), options_.height());
+    offscreen_ = SoftwareRenderer::Create(frame_width_, frame_height_);
     if (!offscreen_) {
-      *error = "cannot make an offscreen frame of " + std::to_string(options_.width()) + "x" +
-               std::to_string(options_.height());
+      *error = "cannot make an offscreen frame of " + std::to_string(frame_width_) + "x" +
+               std::to_string(frame_height_);
       return false;
     }
+    // Screenshots are opaque like the window's: the frame starts from black, not from nothing.
+    offscreen_->set_clear_color(Color4B(0, 0, 0, 255));
     director->set_renderer(offscreen_.get());
     AudioEngine::SetSharedInstance(std::make_unique<RecordingAudioEngine>());
     return true;
@@ -113,18 +139,21 @@ void DesktopHost::SetUpFiles() {
   resources = resources.parent_path() / "Resources";
   std::error_code ignored;
   if (!std::filesystem::is_directory(resources, ignored)) {
-    Log(LogPriority::kWarn, "DesktopHost: no asset folder at %s", resources.c_str());
+    Log(LogPriority::kWarn, "DesktopHost: no asset folder at %s",
+        Quoted(resources.string()).c_str());
   }
   files->set_asset_root(resources.string());
 
   std::string data = options_.data_dir().empty() ? DefaultDataDirectory() : options_.data_dir();
-  std::error_code failed;
-  std::filesystem::create_directories(data, failed);
-  if (failed) {
-    Log(LogPriority::kError, "DesktopHost: cannot make the data folder %s: %s", data.c_str(),
-        failed.message().c_str());
-  }
   files->set_writable_path(data);
+  std::string why;
+  if (!MakeWritableFolder(data, &why)) {
+    // The game runs on; what it would save is kept for this run only.
+    Log(LogPriority::kWarn,
+        "DesktopHost: the data folder %s cannot be written (%s); nothing is saved",
+        Quoted(data).c_str(), why.c_str());
+    files->set_writable_path_read_only(true);
+  }
 }
 
 bool DesktopHost::OpenWindow(std::string* error) {
@@ -136,9 +165,20 @@ bool DesktopHost::OpenWindow(std::string* error) {
   }
   video_ready_ = true;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options_.fullscreen()) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  int window_width = frame_width_;
+  int window_height = frame_height_;
+  if (options_.fullscreen()) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Made at the screen's size from the start: without a window manager (Xvfb, a bare X
+    // server) a window made small and then switched keeps a drawing surface of the small size.
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+      window_width = desktop.w;
+      window_height = desktop.h;
+    }
+  }
   window_ = SDL_CreateWindow("Coven Clash", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options_.width(), options_.height(), flags);
+                             window_width, window_height, flags);
   if (!window_) {
     *error = std::string("cannot open a window (") + SDL_GetError() + "); run with --headless";
     return false;
@@ -153,7 +193,7 @@ bool DesktopHost::OpenWindow(std::string* error) {
     return false;
   }
   // The game always sees the frame size chosen at start; SDL scales and letterboxes it.
-  SDL_RenderSetLogicalSize(sdl_renderer_, options_.width(), options_.height());
+  SDL_RenderSetLogicalSize(sdl_renderer_, frame_width_, frame_height_);
   window_renderer_ = std::make_unique<SdlRenderer>(sdl_renderer_);
   window_renderer_->set_present(true);
   // Screenshots (the last frame, or a script's) need the frames read back.
@@ -173,13 +213,13 @@ void DesktopHost::OpenAudio() {
   AudioEngine::SetSharedInstance(std::move(audio));
 }
 
-int DesktopHost::Run(const ApplicationFactory& make_application, InputScript* script) {
-  if (!Launch(make_application)) return 1;
+int DesktopHost::Run(std::unique_ptr<Application> application, InputScript* script) {
+  if (!Launch(std::move(application))) return 1;
   return Loop(script);
 }
 
-bool DesktopHost::Launch(const ApplicationFactory& make_application) {
-  application_ = make_application();
+bool DesktopHost::Launch(std::unique_ptr<Application> application) {
+  application_ = std::move(application);
   if (application_) {
     application_->set_random_seeded_by_host(options_.has_seed());
     Application::DeveloperOptions developer;
@@ -342,8 +382,8 @@ void DesktopHost::HandleEvent(const SDL_Event& event) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       // Finger positions are 0..1 of the window; SDL turns window pixels into the frame's.
-      float x = event.tfinger.x * static_cast<float>(options_.width());
-      float y = event.tfinger.y * static_cast<float>(options_.height());
+      float x = event.tfinger.x * static_cast<float>(frame_width_);
+      float y = event.tfinger.y * static_cast<float>(frame_height_);
       if (window_ && sdl_renderer_) {
         int window_width = 0;
         int window_height = 0;
@@ -431,8 +471,8 @@ Point DesktopHost::WindowToWorld(float x, float y) const {
 }
 
 Point DesktopHost::DesignToWorld(float x, float y) const {
-  return Point(x * static_cast<float>(options_.width()) / kDesignWidth,
-               y * static_cast<float>(options_.height()) / kDesignHeight);
+  return Point(x * static_cast<float>(frame_width_) / design_size_.width,
+               y * static_cast<float>(frame_height_) / design_size_.height);
 }
 
 void DesktopHost::ScriptTouchDown(float x, float y) {
@@ -483,20 +523,26 @@ int RunDesktopHost(int argc, char** argv, const ApplicationFactory& make_applica
     std::fprintf(stderr, "covenclash: --headless needs --frames, --seconds or --script to stop\n");
     return 2;
   }
-  InputScript script;
+  // The application comes first: it knows the screen it is designed for.
+  std::unique_ptr<Application> application = make_application();
+  if (!application) {
+    std::fprintf(stderr, "covenclash: the game did not start\n");
+    return 1;
+  }
+  InputScript script(application->design_size());
   if (!options.script().empty() && !script.Load(options.script(), &error)) {
     std::fprintf(stderr, "covenclash: %s\n", error.c_str());
     return 2;
   }
-  if (options.has_seed()) srand48(options.seed());
+  if (options.has_seed()) Random::Seed(options.seed());
 
   DesktopHost host(options);
   const bool draws = !options.screenshot().empty() || script.has_screenshots();
-  if (!host.Open(&error, draws)) {
+  if (!host.Open(application->design_size(), &error, draws)) {
     std::fprintf(stderr, "covenclash: %s\n", error.c_str());
     return 1;
   }
-  return host.Run(make_application, options.script().empty() ? nullptr : &script);
+  return host.Run(std::move(application), options.script().empty() ? nullptr : &script);
 }
 
 }  // namespace engine

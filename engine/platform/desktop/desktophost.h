@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/base/point.h"
+#include "engine/base/size.h"
 #include "engine/core/application.h"
 #include "engine/platform/desktop/desktopoptions.h"
 #include "engine/platform/desktop/inputscript.h"
@@ -16,7 +17,9 @@ namespace engine {
 class SdlRenderer;
 class SoftwareRenderer;
 
-// Makes the game's one application object; called once the window (or offscreen frame) exists.
+// Makes the game's one application object; called before the window (or offscreen frame) is
+// opened, which takes the application's design size unless --size says otherwise. The
+// application's launch hook runs once the window exists.
 using ApplicationFactory = std::function<std::unique_ptr<Application>()>;
 
 // The desktop program: reads the command line, opens a window (or draws offscreen with
@@ -32,14 +35,14 @@ class DesktopHost : public InputScriptSink {
   DesktopHost(const DesktopHost&) = delete;
   DesktopHost& operator=(const DesktopHost&) = delete;
 
-  // Opens the window or the offscreen frame, and the audio. A headless run with no screenshot to
-  // take (`draws` false) draws with the null renderer. On failure returns false with a one-line
-  // reason in `error`.
-  bool Open(std::string* error, bool draws = true);
+  // Opens the window or the offscreen frame (of --size, else of the design size), and the
+  // audio. A headless run with no screenshot to take (`draws` false) draws with the null
+  // renderer. On failure returns false with a one-line reason in `error`.
+  bool Open(const Size& design_size, std::string* error, bool draws = true);
   // Launch, then Loop.
-  int Run(const ApplicationFactory& make_application, InputScript* script);
-  // Makes the application and runs its launch hook; false (said on stderr) when it fails.
-  bool Launch(const ApplicationFactory& make_application);
+  int Run(std::unique_ptr<Application> application, InputScript* script);
+  // Takes the application and runs its launch hook; false (said on stderr) when it fails.
+  bool Launch(std::unique_ptr<Application> application);
   // Runs frames until the application ends, the window closes, the script quits or the frame
   // or time limit is reached. `script` may be null. Returns the exit status.
   int Loop(InputScript* script);
@@ -48,7 +51,7 @@ class DesktopHost : public InputScriptSink {
   void HandleEvent(const SDL_Event& event);
   bool quit_requested() const { return quit_; }
 
-  // InputScriptSink: points in design coordinates of the 800x480 screen.
+  // InputScriptSink: points in design coordinates of the application's screen.
   void ScriptTouchDown(float x, float y) override;
   void ScriptTouchMove(float x, float y) override;
   void ScriptTouchUp(float x, float y) override;
@@ -82,6 +85,9 @@ class DesktopHost : public InputScriptSink {
   bool WriteReport() const;
 
   DesktopOptions options_;
+  Size design_size_;
+  int frame_width_ = 0;
+  int frame_height_ = 0;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdl_renderer_ = nullptr;
   std::unique_ptr<SdlRenderer> window_renderer_;

@@ -1,11 +1,8 @@
 #include "engine/platform/desktop/desktopoptions.h"
 
 #include <cctype>
-#include <cerrno>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+
+#include "engine/base/textparse.h"
 
 namespace engine {
 
@@ -13,53 +10,17 @@ namespace {
 
 constexpr int kMaxSide = 8192;
 
-bool ParseLong(const std::string& text, long* out) {
-  if (text.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  long value = std::strtol(text.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0') return false;
-  *out = value;
-  return true;
-}
-
-bool ParseDouble(const std::string& text, double* out) {
-  if (text.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  double value = std::strtod(text.c_str(), &end);
-  if (errno != 0 || *end != '\0' || !std::isfinite(value)) return false;
-  *out = value;
-  return true;
-}
-
 bool ParseSize(const std::string& text, int* width, int* height) {
   size_t x = text.find_first_of("xX");
   if (x == std::string::npos) return false;
   long w = 0;
   long h = 0;
-  if (!ParseLong(text.substr(0, x), &w) || !ParseLong(text.substr(x + 1), &h)) return false;
+  if (!ParseWholeNumber(text.substr(0, x), &w) || !ParseWholeNumber(text.substr(x + 1), &h))
+    return false;
   if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return false;
   *width = static_cast<int>(w);
   *height = static_cast<int>(h);
   return true;
-}
-
-// A value as the message quotes it: control characters (a newline, a terminal escape) are
-// written as \xNN, so the message stays one plain line whatever was typed.
-std::string Quoted(const std::string& value) {
-  std::string out = "'";
-  for (char c : value) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) {
-      char escaped[5];
-      std::snprintf(escaped, sizeof(escaped), "\\x%02x", byte);
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  return out + "'";
 }
 
 bool EndsWithPng(const std::string& path) {
@@ -136,19 +97,19 @@ bool DesktopOptions::Parse(int argc, const char* const* argv, DesktopOptions* ou
       }
       options.data_dir_ = value;
     } else if (arg == "--seed") {
-      if (!ParseLong(value, &options.seed_)) {
+      if (!ParseWholeNumber(value, &options.seed_)) {
         *error = "--seed wants a whole number, not " + Quoted(value);
         return false;
       }
       options.has_seed_ = true;
     } else if (arg == "--frames") {
-      if (!ParseLong(value, &options.frames_) || options.frames_ <= 0) {
+      if (!ParseWholeNumber(value, &options.frames_) || options.frames_ <= 0) {
         *error = "--frames wants a positive whole number, not " + Quoted(value);
         return false;
       }
       has_frames = true;
     } else if (arg == "--seconds") {
-      if (!ParseDouble(value, &options.seconds_) || options.seconds_ <= 0.0) {
+      if (!ParseNumber(value, &options.seconds_) || options.seconds_ <= 0.0) {
         *error = "--seconds wants a positive number, not " + Quoted(value);
         return false;
       }

@@ -12,14 +12,14 @@ namespace engine {
 // unread, and writes the run report (its own lines, then the game's) at exit.
 class DesktopOptions {
  public:
-  static constexpr int kDefaultWidth = 800;
-  static constexpr int kDefaultHeight = 480;
-
   // Fills `out` from argv. On a bad option returns false and puts a one-line message in `error`.
   static bool Parse(int argc, const char* const* argv, DesktopOptions* out, std::string* error);
   // The usage text printed for --help and after a bad option.
   static const char* Usage();
 
+  // The frame size of --size; 0 by 0 without it (the host then takes the application's design
+  // size).
+  bool has_size() const { return width_ > 0; }
   int width() const { return width_; }
   int height() const { return height_; }
   bool fullscreen() const { return fullscreen_; }
@@ -39,8 +39,8 @@ class DesktopOptions {
   const std::string& report() const { return report_; }
 
  private:
-  int width_ = kDefaultWidth;
-  int height_ = kDefaultHeight;
+  int width_ = 0;
+  int height_ = 0;
   bool fullscreen_ = false;
   std::string data_dir_;
   bool has_seed_ = false;

@@ -1,28 +1,22 @@
 #include "engine/platform/desktop/inputscript.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
+
+#include "engine/base/textparse.h"
 
 namespace engine {
 
 namespace {
 
-constexpr float kDesignWidth = 800.0f;
-constexpr float kDesignHeight = 480.0f;
 constexpr double kDefaultDragSeconds = 0.3;
 
-bool ToNumber(const std::string& text, double* out) {
-  if (text.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  double value = std::strtod(text.c_str(), &end);
-  if (errno != 0 || *end != '\0' || !std::isfinite(value)) return false;
-  *out = value;
-  return true;
+int Round(float value) {
+  return static_cast<int>(std::lround(value));
 }
 
 std::string LinePrefix(int line) {
@@ -56,8 +50,8 @@ bool InputScript::Parse(const std::string& text, std::string* error) {
     Event event;
     bool relative = tokens[0][0] == '+';
     double time = 0.0;
-    if (!ToNumber(relative ? tokens[0].substr(1) : tokens[0], &time) || time < 0.0) {
-      *error = where + "'" + tokens[0] + "' is not a time in seconds";
+    if (!ParseNumber(relative ? tokens[0].substr(1) : tokens[0], &time) || time < 0.0) {
+      *error = where + Quoted(tokens[0]) + " is not a time in seconds";
       return false;
     }
     event.time = relative ? last_time + time : time;
@@ -98,7 +92,7 @@ bool InputScript::Parse(const std::string& text, std::string* error) {
         return false;
       }
     } else {
-      *error = where + "unknown command '" + command + "'";
+      *error = where + "unknown command " + Quoted(command);
       return false;
     }
     if (event.kind != Kind::kScreenshot) {
@@ -110,8 +104,8 @@ bool InputScript::Parse(const std::string& text, std::string* error) {
       }
       for (size_t i = 2; i < tokens.size(); ++i) {
         double value = 0.0;
-        if (!ToNumber(tokens[i], &value)) {
-          *error = where + "'" + tokens[i] + "' is not a number";
+        if (!ParseNumber(tokens[i], &value)) {
+          *error = where + Quoted(tokens[i]) + " is not a number";
           return false;
         }
         numbers.push_back(value);
@@ -119,9 +113,10 @@ bool InputScript::Parse(const std::string& text, std::string* error) {
     }
     if (event.kind == Kind::kTap || event.kind == Kind::kDrag) {
       for (size_t i = 0; i + 1 < numbers.size() && i < 4; i += 2) {
-        if (numbers[i] < 0.0 || numbers[i] > kDesignWidth || numbers[i + 1] < 0.0 ||
-            numbers[i + 1] > kDesignHeight) {
-          *error = where + "point outside the 800x480 screen";
+        if (numbers[i] < 0.0 || numbers[i] > design_size_.width || numbers[i + 1] < 0.0 ||
+            numbers[i + 1] > design_size_.height) {
+          *error = where + "point outside the " + std::to_string(Round(design_size_.width)) + "x" +
+                   std::to_string(Round(design_size_.height)) + " screen";
           return false;
         }
       }
@@ -154,15 +149,19 @@ bool InputScript::Parse(const std::string& text, std::string* error) {
 }
 
 bool InputScript::Load(const std::string& path, std::string* error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    *error = "cannot read script '" + path + "'";
+  // A directory opens as a stream on Linux and reads as empty: it would pass as a script that
+  // does nothing.
+  std::error_code ignored;
+  std::ifstream file;
+  if (!std::filesystem::is_directory(path, ignored)) file.open(path, std::ios::binary);
+  std::ostringstream text;
+  if (file.is_open()) text << file.rdbuf();
+  if (!file.is_open()) {
+    *error = "cannot read script " + Quoted(path);
     return false;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
   if (!Parse(text.str(), error)) {
-    *error = path + ": " + *error;
+    *error = Quoted(path) + ": " + *error;
     return false;
   }
   return true;

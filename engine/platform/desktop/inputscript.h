@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/size.h"
+
 namespace engine {
 
-// Receives what a replayed input script does. Points are in design coordinates of the 800x480
-// screen, origin bottom-left, y up.
+// Receives what a replayed input script does. Points are in design coordinates of the
+// application's screen, origin bottom-left, y up.
 class InputScriptSink {
  public:
   virtual ~InputScriptSink() = default;
@@ -38,6 +40,9 @@ class InputScript {
     std::string path;       // screenshots only
   };
 
+  // Points of the script are design points of a screen of `design_size`.
+  explicit InputScript(const Size& design_size) : design_size_(design_size) {}
+
   // Parses script text. On a fault returns false with "line N: ..." in `error`.
   bool Parse(const std::string& text, std::string* error);
   // Reads and parses a file; a missing or unreadable file is an error too.
@@ -54,6 +59,7 @@ class InputScript {
   size_t next_ = 0;
   // The drag being replayed, or -1.
   long active_drag_ = -1;
+  Size design_size_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/base/textparse.h"
 #include "engine/render/sdl/pngfile.h"
 #include "engine/resource/texture.h"
 
@@ -318,18 +319,28 @@ void SdlRenderer::ReadBackFrame() {
     last_frame_ = nullptr;
     return;
   }
-  SDL_Rect viewport;
-  SDL_RenderGetViewport(renderer_, &viewport);
+  // The frame's area: the logical size times the scale (the viewport SDL reports is rounded down
+  // in logical units, which loses output pixels at scales like 1.6).
+  int logical_width = 0;
+  int logical_height = 0;
+  SDL_RenderGetLogicalSize(renderer_, &logical_width, &logical_height);
+  if (logical_width <= 0 || logical_height <= 0) {
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    logical_width = viewport.w;
+    logical_height = viewport.h;
+  }
   float scale_x = 1.0f;
   float scale_y = 1.0f;
   SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
-  last_frame_width_ = std::min(width, Round(static_cast<float>(viewport.w) * scale_x));
-  last_frame_height_ = std::min(height, Round(static_cast<float>(viewport.h) * scale_y));
+  last_frame_width_ = std::min(width, Round(static_cast<float>(logical_width) * scale_x));
+  last_frame_height_ = std::min(height, Round(static_cast<float>(logical_height) * scale_y));
 }
 
 bool SdlRenderer::SaveLastFrame(const std::string& path) const {
   if (!last_frame_) {
-    Log(LogPriority::kError, "SdlRenderer: no frame was drawn to write to %s", path.c_str());
+    Log(LogPriority::kError, "SdlRenderer: no frame was drawn to write to %s",
+        Quoted(path).c_str());
     return false;
   }
   SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, last_frame_width_, last_frame_height_, 32,

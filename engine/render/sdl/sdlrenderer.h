@@ -63,7 +63,7 @@ class SdlRenderer : public Renderer {
   SDL_Renderer* renderer_;
   SdlQuadBatcher batcher_;
   SdlTextRenderer text_renderer_;
-  Size frame_size_{800, 480};
+  Size frame_size_;
   Color4B clear_color_{0, 0, 0, 255};
   bool present_ = false;
   bool keep_last_frame_ = false;

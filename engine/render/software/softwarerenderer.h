@@ -11,8 +11,8 @@
 namespace engine {
 
 // Draws into an offscreen RGBA surface through SDL's software renderer; no display needed.
-// Each frame starts from transparent black, so what no node covers stays transparent in the
-// written PNG.
+// Each frame starts from the clear colour, transparent black unless set otherwise, so what no
+// node covers stays transparent in the written PNG.
 class SoftwareRenderer : public Renderer {
  public:
   // A width x height pixel surface; null (logged) when SDL cannot make one.
@@ -30,6 +30,8 @@ class SoftwareRenderer : public Renderer {
   void PopClip() override;
   Texture* CreateTextTexture(const TextDefinition& definition) override;
 
+  // The desktop host clears to opaque black, as its window does.
+  void set_clear_color(const Color4B& color) { drawer_->set_clear_color(color); }
   int width() const { return surface_->w; }
   int height() const { return surface_->h; }
   // The pixel in column x, row y (row 0 at the top, as in the PNG). Outside: transparent black.

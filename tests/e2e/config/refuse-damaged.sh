@@ -29,16 +29,31 @@ expect_refusal() {  # WHAT EXPECTED_TEXT COMMAND...
 head -c 2000 "$good" > "$work/truncated.xml"
 printf '<?xml version="1.0" ?>\n<xml>\r <Value Val ="QUJD"/>\r</xml>' > "$work/wrongkey.xml"
 printf '<xml>\n  <Map/>\n</xml>\n' > "$work/incomplete-source.xml"
+# Nested far deeper than the stack allows, behind a quote that belongs to the root's name.
+{
+  printf '<xml"><Value Val="x"/>'
+  yes '<a>' | head -n 100000 | tr -d '\n'
+  yes '</a>' | head -n 100000 | tr -d '\n'
+  printf '</xml">'
+} > "$work/deep.xml"
+
+# covenclash starts and leaves the shipped file as its writable copy.
+expect_start() {  # WHAT
+  local output
+  if output=$("$work/bin/covenclash" --headless --frames 5 --data-dir "$work/data" 2>&1) &&
+     cmp -s "$good" "$work/data/game_config_.xml"; then
+    echo "ok   $1"
+  else
+    echo "FAIL $1:"
+    echo "$output" | sed 's/^/     /'
+    failures=$((failures + 1))
+  fi
+}
 
 cp "$good" "$work/Resources/game_config_.xml"
-if "$work/bin/covenclash" --headless --frames 5 --data-dir "$work/data" >"$work/good.log" 2>&1 &&
-   cmp -s "$good" "$work/data/game_config_.xml"; then
-  echo "ok   covenclash starts on the shipped file and keeps a writable copy"
-else
-  echo "FAIL covenclash on the shipped file:"
-  sed 's/^/     /' "$work/good.log"
-  failures=$((failures + 1))
-fi
+expect_start "covenclash starts on the shipped file and keeps a writable copy"
+cp "$work/deep.xml" "$work/data/game_config_.xml"
+expect_start "covenclash replaces a deeply nested writable copy with the shipped file"
 
 cp "$work/truncated.xml" "$work/Resources/game_config_.xml"
 expect_refusal "covenclash refuses a truncated file" "configuration fault: the file is not XML" \
@@ -54,9 +69,18 @@ expect_refusal "configtool decode refuses a truncated file" "configuration fault
   "$configtool" decode "$work/truncated.xml"
 expect_refusal "configtool decode refuses a file of another key" "wrong key?" \
   "$configtool" decode "$work/wrongkey.xml"
+expect_refusal "configtool decode refuses a file nested too deep" \
+  "configuration fault: the file nests elements deeper than 64 levels" \
+  "$configtool" decode "$work/deep.xml"
 expect_refusal "configtool encode refuses an incomplete source" \
   "configuration fault: document: element \"ActiveUpgradeCost\" missing" \
   "$configtool" encode "$work/incomplete-source.xml" "$work/out.xml"
+printf 'plain words, no markup\n' > "$work/words.txt"
+expect_refusal "configtool encode says a source that is not XML is not XML" \
+  "configuration fault: the source is not XML" "$configtool" encode "$work/words.txt" "$work/out.xml"
+if "$configtool" encode "$work/words.txt" "$work/out.xml" 2>&1 | grep -q "key"; then
+  echo "FAIL configtool encode blames a key for a source"; failures=$((failures + 1))
+fi
 [ ! -e "$work/out.xml" ] && echo "ok   nothing written" || { echo "FAIL out.xml written"; failures=$((failures + 1)); }
 
 exit $((failures > 0))

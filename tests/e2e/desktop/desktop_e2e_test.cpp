@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -112,12 +113,12 @@ TEST(DesktopE2eTest, HeadlessRunsWriteAnExactScreenshot) {
   ASSERT_EQ(run.status, 0) << run.output;
   Picture shot(OutputPath("headless.png"));
   ASSERT_TRUE(shot.ok());
-  // The still checker's four quadrants, and nothing where no node is.
+  // The still checker's four quadrants, and opaque black where no node is.
   EXPECT_EQ(shot.At(44, 426), "255,0,0,255");
   EXPECT_EQ(shot.At(76, 426), "0,255,0,255");
   EXPECT_EQ(shot.At(44, 394), "0,0,255,255");
   EXPECT_EQ(shot.At(76, 394), "255,255,0,255");
-  EXPECT_EQ(shot.At(5, 475), "0,0,0,0");
+  EXPECT_EQ(shot.At(5, 475), "0,0,0,255");
 }
 
 TEST(DesktopE2eTest, AHeadlessScriptRunsToItsEnd) {
@@ -145,7 +146,8 @@ TEST(DesktopE2eTest, BadCommandLinesAndScriptsFailWithAReason) {
       {"--bogus", 2, "covenclash: unknown option '--bogus'"},
       {"--headless --frames 0", 2, "--frames wants a positive whole number"},
       {"--headless --script missing.script", 2, "cannot read script 'missing.script'"},
-      {"--headless --script bad.script", 2, "bad.script: line 2: unknown command 'jump'"},
+      {"--headless --script bad.script", 2, "'bad.script': line 2: unknown command 'jump'"},
+      {"--headless --script .", 2, "cannot read script '.'"},
       {"--headless", 2, "--headless needs --frames, --seconds or --script"},
   };
   for (const Case& c : cases) {
@@ -153,6 +155,23 @@ TEST(DesktopE2eTest, BadCommandLinesAndScriptsFailWithAReason) {
     EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.output;
     EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << "\n" << run.output;
   }
+}
+
+TEST(DesktopE2eTest, AnUnwritableDataFolderGetsOneWarningAndTheRunGoesOn) {
+  // A data folder under a plain file can be neither made nor written, for root too.
+  WriteFile("plain-file", "not a folder\n");
+  Result run = RunCommand("'" COVENCLASH_BIN "' --data-dir '" + OutputPath("plain-file") +
+                          "/data' --headless --seconds 2");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("W/covenclash: DesktopHost: the data folder"), std::string::npos)
+      << run.output;
+  // Debug lines aside, that warning is the only thing said.
+  std::istringstream lines(run.output);
+  int said = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("D/", 0) != 0) ++said;
+  }
+  EXPECT_EQ(said, 1) << run.output;
 }
 
 TEST(DesktopE2eTest, NoDisplaySaysSoInOneLine) {
@@ -282,6 +301,24 @@ TEST(DesktopE2eTest, BadStartTargetsAndReportsFailWithAReason) {
     EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.output;
     EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << "\n" << run.output;
   }
+}
+
+TEST(DesktopE2eTest, FullscreenUnderXvfbShowsTheWholeFrameUpright) {
+  ASSERT_EQ(RunCommand("command -v xvfb-run").status, 0) << "xvfb-run is not installed";
+  std::filesystem::remove(OutputPath("fullscreen.png"));
+  Result run = RunCommand("env -u SDL_AUDIODRIVER " + SystemLibraryLeakSettings() +
+                          " xvfb-run -a -s '-screen 0 1280x768x24' " + Showcase() +
+                          " --fullscreen --seconds 1 --screenshot fullscreen.png");
+  ASSERT_EQ(run.status, 0) << run.output;
+  Picture shot(OutputPath("fullscreen.png"));
+  ASSERT_TRUE(shot.ok());
+  // The 800x480 frame scaled by 1.6 to the whole 1280x768 screen, not a pixel lost: the checker
+  // in the top-left corner the right way up, the scroll view's block at the far right.
+  EXPECT_EQ(shot.width(), 1280);
+  EXPECT_EQ(shot.height(), 768);
+  EXPECT_EQ(shot.At(44, 426), "255,0,0,255");
+  EXPECT_EQ(shot.At(76, 394), "255,255,0,255");
+  EXPECT_EQ(shot.At(670, 130), "180,40,160,255");
 }
 
 }  // namespace

@@ -3,11 +3,10 @@
 // the earlier levels at difficulty 0.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "data/config.h"
 #include "data/configencoding.h"
+#include "engine/core/services.h"
+#include "tests/support/files.h"
 
 namespace {
 
@@ -44,12 +43,10 @@ Estimate Battle(int index, int level) {
 class BalanceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::ifstream in(std::string(COVEN_RESOURCES_DIR) + "/game_config_.xml", std::ios::binary);
-    std::stringstream file;
-    file << in.rdbuf();
-    ASSERT_TRUE(config::LoadConfigFile(file.str().data(), file.str().size(), config::kConfigKey));
+    const std::string file = testsupport::ReadFile(COVEN_RESOURCES_DIR "/game_config_.xml");
+    ASSERT_TRUE(config::LoadConfigFile(file.data(), file.size(), config::kConfigKey));
   }
-  void TearDown() override { config::ClearTables(); }
+  void TearDown() override { engine::Services::ResetAll(); }
 };
 
 TEST_F(BalanceTest, EveryPlainLevelIsWinnableWithTheDiamondsOfTheLevelsBefore) {

@@ -4,23 +4,21 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <vector>
 
 #include "data/configencoding.h"
+#include "engine/core/services.h"
+#include "tests/support/files.h"
 
 namespace {
 
 // The shipped configuration's inner document, decoded from the built asset.
 const std::string& ShippedDocument() {
   static const std::string document = [] {
-    std::ifstream in(std::string(COVEN_RESOURCES_DIR) + "/game_config_.xml", std::ios::binary);
-    std::stringstream file;
-    file << in.rdbuf();
+    const std::string file = testsupport::ReadFile(COVEN_RESOURCES_DIR "/game_config_.xml");
     std::string inner;
-    config::DecodeConfigFile(file.str().data(), file.str().size(), config::kConfigKey, &inner);
+    config::DecodeConfigFile(file.data(), file.size(), config::kConfigKey, &inner);
     return inner;
   }();
   return document;
@@ -41,7 +39,7 @@ std::string Edit(const std::string& pattern, const std::string& replacement) {
 class ConfigTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(Load(ShippedDocument())) << config::last_error(); }
-  void TearDown() override { config::ClearTables(); }
+  void TearDown() override { engine::Services::ResetAll(); }
 };
 
 TEST_F(ConfigTest, LevelKindsFollowTheMap) {
@@ -128,30 +126,26 @@ TEST(ConfigDocumentTest, ElementsAreTakenInDocumentOrder) {
   config::ClearTables();
 }
 
-TEST(ConfigDocumentTest, MapRowsByPositionAndNumbersByLeadingDigits) {
-  std::string document =
-      Edit("<level id=\"6\" level_type=\"2\"/>", "<level id=\"99\" level_type=\"2x\"/>");
-  document = std::regex_replace(document, std::regex("hp_value=\"400\""), "hp_value=\"400hp\"");
-  document = std::regex_replace(document, std::regex("diamond=\"8\" monster_id"),
-                                "diamond=\"none\" monster_id");
-  ASSERT_TRUE(Load(document)) << config::last_error();
+TEST(ConfigDocumentTest, MapRowsAreTakenByPosition) {
+  ASSERT_TRUE(
+      Load(Edit("<level id=\"6\" level_type=\"2\"/>", "<level id=\"7\" level_type=\"2\"/>")))
+      << config::last_error();
   EXPECT_EQ(config::GetMapType(6), config::kMapTypeBox);
-  EXPECT_EQ(config::GetPlainAIValue(0, 4), 400);
-  EXPECT_EQ(config::GetPlainAIValue(0, 9), 0);
   EXPECT_FALSE(config::IsInPlainAI(60));
   EXPECT_FALSE(config::isInWitchAi(60));
   EXPECT_EQ(config::GetPlainAIValue(60, 1), config::kNotFound);
   config::ClearTables();
 }
 
-// An element nested `levels` deep inside the root.
-std::string Deep(int levels) {
+// An element nested `levels` deep inside the root, after `head`. A quote in the root's name is
+// part of the name to the XML reader.
+std::string Deep(int levels, const std::string& root = "xml", const std::string& head = "") {
   std::string open, close;
   for (int i = 0; i < levels; ++i) {
     open += "<a>";
     close += "</a>";
   }
-  return "<xml>" + open + close + "</xml>";
+  return "<" + root + ">" + head + open + close + "</" + root + ">";
 }
 
 TEST(ConfigDocumentTest, RefusesDocumentsThatBreakTheTables) {
@@ -184,7 +178,33 @@ TEST(ConfigDocumentTest, RefusesDocumentsThatBreakTheTables) {
       {Edit("<level id=\"7\" level_type=\"1\"/>", "<level id=\"7\" level_type=\"3\"/>"),
        "Map row 7: level_type 3"},
       {Edit("<type id=\"2\"", "<type id=\"1\""), "monster id 1 appears twice"},
+      // Every number is a whole number in its column's range.
+      {Edit("hp_value=\"400\"", "hp_value=\"400hp\""),
+       "PlainAI row 1: \"hp_value\" \"400hp\" is not a whole number"},
+      {Edit("diamond=\"8\" monster_id", "diamond=\"none\" monster_id"),
+       "\"diamond\" \"none\" is not a whole number"},
+      {Edit("hp_value=\"400\"", "hp_value=\" 400\""), "\"hp_value\" \" 400\" is not"},
+      {Edit("hp_value=\"400\"", "hp_value=\"\""), "\"hp_value\" \"\" is not a whole number"},
+      {Edit("hp_value=\"400\"", "hp_value=\"-1\""), "\"hp_value\" -1 out of range 0 to 1000000"},
+      {Edit("hp_value=\"400\"", "hp_value=\"2147483647\""), "\"hp_value\" 2147483647 out of"},
+      {Edit("hp_value=\"400\"", "hp_value=\"99999999999999999999\""),
+       "\"hp_value\" 99999999999999999999 out of range"},
+      {Edit("delta_1=\"32\"", "delta_1=\"0\""), "\"delta_1\" 0 out of range 1 to"},
+      {Edit("(<PassiveUpgradeCost>[\\s\\S]*?upgrade_1=\")\\d+", "$01-20"),
+       "PassiveUpgradeCost witch 1 entry 1: \"upgrade_1\" -20 out of range"},
+      {Edit("(<ActiveForceValue>[\\s\\S]*?level_1=\")\\d+", "$01x"), "\"level_1\" \"x\" is not"},
+      {Edit("(<Crit>[\\s\\S]*?value=\")\\d+", "$01101"), "\"value\" 101 out of range 0 to 100"},
+      {Edit("(<Hide>[\\s\\S]*?value=\")\\d+", "$01-1"), "\"value\" -1 out of range 0 to 100"},
+      {Edit("star=\"14\"", "star=\"151\""), "\"star\" 151 out of range 0 to 150"},
+      {Edit("(<ActiveSkill>[\\s\\S]*?<skill id=\")1", "$01+1"), "\"id\" \"+1\" is not"},
+      {Edit("<level id=\"6\" level_type=\"2\"/>", "<level id=\"99\" level_type=\"2\"/>"),
+       "Map row 6: \"id\" 99 out of range 1 to 50"},
+      {Edit("<level id=\"6\" level_type=\"2\"/>", "<level id=\"6\" level_type=\"2x\"/>"),
+       "Map row 6: \"level_type\" \"2x\" is not a whole number"},
+      {Edit("<level id=\"7\" level_type=\"1\"/>", "<level id=\"7\" level_type=\"0\"/>"),
+       "Map row 7: \"level_type\" 0 out of range 1 to 3"},
       {Deep(100000), "nests elements deeper than 64 levels"},
+      {Deep(100000, "xml\"", "<Value Val=\"x\"/>"), "nests elements deeper than 64 levels"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -212,6 +232,10 @@ TEST(ConfigFileTest, RefusesDamagedFiles) {
       {"<xml><Value/></xml>", config::kConfigKey, "no element xml/Value with attribute Val"},
       {"", config::kConfigKey, "no element xml/Value"},
       {Deep(100000), config::kConfigKey, "the file nests elements deeper"},
+      {Deep(100000, "xml\"", "<Value Val=\"x\"/>"), config::kConfigKey,
+       "the file nests elements deeper"},
+      {config::BuildConfigFile(Deep(100000, "xml\"'"), config::kConfigKey), config::kConfigKey,
+       "the decoded document nests elements deeper"},
       {config::BuildConfigFile(huge_inner, config::kConfigKey), config::kConfigKey,
        "larger than 1 MiB"},
   };

@@ -1,27 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "data/config.h"
 #include "data/configencoding.h"
 #include "engine/platform/headless/harness.h"
+#include "tests/support/files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 // The shipped configuration file with the first witch's level-0 knife damage set to `knife`.
 std::string ConfigWithKnife(int knife) {
@@ -48,7 +39,6 @@ class ConfigFilesTest : public ::testing::Test {
     options.writable_path = (root_ / "data").string();
     harness_ = std::make_unique<engine::HeadlessHarness>(options);
   }
-  void TearDown() override { config::ClearTables(); }
 
   void Ship(const std::string& file) { WriteFile(root_ / "assets" / "game_config_.xml", file); }
   fs::path Copy() const { return root_ / "data" / "game_config_.xml"; }
@@ -85,10 +75,17 @@ TEST_F(ConfigFilesTest, TheWritableCopyFollowsTheShippedFile) {
 TEST_F(ConfigFilesTest, ADamagedCopyIsReplacedByTheShippedFile) {
   Ship(ConfigWithKnife(20));
   ASSERT_TRUE(config::loadXMlToConfig());
-  WriteFile(Copy(), ReadFile(Copy()).substr(0, 500));
-  ASSERT_TRUE(config::loadXMlToConfig()) << config::last_error();
-  EXPECT_EQ(Knife(), 20);
-  EXPECT_EQ(ReadFile(Copy()), ConfigWithKnife(20));
+  // Cut short, and nested deep enough to exhaust the stack behind a quote in the root's name.
+  std::string deep = "<xml\"><Value Val=\"x\"/>";
+  for (int i = 0; i < 100000; ++i) deep += "<a>";
+  for (int i = 0; i < 100000; ++i) deep += "</a>";
+  deep += "</xml\">";
+  for (const std::string& damaged : {ReadFile(Copy()).substr(0, 500), deep}) {
+    WriteFile(Copy(), damaged);
+    ASSERT_TRUE(config::loadXMlToConfig()) << config::last_error();
+    EXPECT_EQ(Knife(), 20);
+    EXPECT_EQ(ReadFile(Copy()), ConfigWithKnife(20));
+  }
 }
 
 TEST_F(ConfigFilesTest, MissingOrDamagedShippedFilesAreRefused) {

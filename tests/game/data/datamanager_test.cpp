@@ -7,8 +7,10 @@
 #include <cstdlib>
 
 #include "data/readerwriter.h"
+#include "engine/base/random.h"
 #include "engine/core/clock.h"
 #include "engine/core/notificationcenter.h"
+#include "engine/core/services.h"
 #include "engine/storage/memorystoragebackend.h"
 #include "engine/storage/storedsettings.h"
 #include "util/timeutil.h"
@@ -27,14 +29,9 @@ class DataManagerTest : public ::testing::Test {
     backend_ = backend.get();
     engine::StoredSettings::SharedInstance()->set_backend(std::move(backend));
     engine::Clock::SetFixedTime(kSomeNoon);
-    datamanager::CLevelData::Reset();
-    srand48(7);
+    engine::Random::Seed(7);
   }
-  void TearDown() override {
-    engine::StoredSettings::SharedInstance()->set_backend(nullptr);
-    engine::NotificationCenter::SharedInstance()->RemoveEverything();
-    engine::Clock::UseSystemTime();
-  }
+  void TearDown() override { engine::Services::ResetAll(); }
 
   int saves() const { return backend_->save_count(); }
   MemoryStorageBackend* backend_ = nullptr;

@@ -1,31 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "data/config.h"
 #include "data/configencoding.h"
 #include "data/datamanager.h"
 #include "data/readerwriter.h"
+#include "engine/core/services.h"
 #include "engine/storage/memorystoragebackend.h"
 #include "engine/storage/storedsettings.h"
+#include "tests/support/files.h"
 
 namespace {
 
 class LevelProgressTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::ifstream in(std::string(COVEN_RESOURCES_DIR) + "/game_config_.xml", std::ios::binary);
-    std::stringstream file;
-    file << in.rdbuf();
-    ASSERT_TRUE(config::LoadConfigFile(file.str().data(), file.str().size(), config::kConfigKey));
+    const std::string file = testsupport::ReadFile(COVEN_RESOURCES_DIR "/game_config_.xml");
+    ASSERT_TRUE(config::LoadConfigFile(file.data(), file.size(), config::kConfigKey));
     engine::StoredSettings::SharedInstance()->set_backend(
         std::make_unique<engine::MemoryStorageBackend>());
   }
-  void TearDown() override {
-    config::ClearTables();
-    engine::StoredSettings::SharedInstance()->set_backend(nullptr);
-  }
+  void TearDown() override { engine::Services::ResetAll(); }
 };
 
 TEST_F(LevelProgressTest, WinsKeepTheBestStarsAndOpenTheNextLevel) {

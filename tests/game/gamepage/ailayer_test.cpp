@@ -6,6 +6,7 @@
 #include "data/configtables.h"
 #include "engine/scene/labelatlas.h"
 #include "engine/scene/sprite.h"
+#include "gamepage/gameconfig.h"
 #include "gamepage/proplayer/playerlayer.h"
 #include "gamepage/proplayer/progresslayer.h"
 #include "gamepage/proplayer/prop.h"
@@ -30,7 +31,7 @@ TEST_F(AILayerTest, APlainOpponentsVolleyDealsWhatItShows) {
     scene_->RemoveAllChildren();
     StartBattle(0, c.level_type);
     SkipGreeting();
-    const int d = static_cast<int>(force * AILayer::PowerRate(c.level_type));
+    const int d = gameconfig::ApplyPowerRate(force, c.level_type);
     const int strong = static_cast<int>(1.5 * d);
     const int figure = c.weakening ? strong / 2 + 2 * (d / 2) : strong + 2 * d;
     player_->layer_info().witch->set_is_weaking(c.weakening);
@@ -53,7 +54,7 @@ TEST_F(AILayerTest, APlainOpponentsValuesGrowWithTheDifficulty) {
     StartBattle(0, type);
     for (int column : {2, 3, 4}) {
       EXPECT_EQ(ai_->Value(column),
-                static_cast<int>(config::GetPlainAIValue(0, column) * AILayer::PowerRate(type)));
+                gameconfig::ApplyPowerRate(config::GetPlainAIValue(0, column), type));
     }
     EXPECT_FLOAT_EQ(ai_->TickSeconds(), config::GetPlainAIValue(0, 5 + type) / 10.0f);
     EXPECT_EQ(ai_->hp_progress()->hp(), ai_->Value(4));

@@ -4,6 +4,7 @@
 
 #include "data/configtables.h"
 #include "data/datamanager.h"
+#include "engine/base/random.h"
 #include "engine/resource/spriteframecache.h"
 #include "gamepage/proplayer/ailayer.h"
 #include "gamepage/proplayer/playerlayer.h"
@@ -43,7 +44,7 @@ GamePage* BattleTest::StartBattle(int level, int level_type, bool hold_opponent)
   player_ = page_->player_layer();
   ai_ = page_->ai_layer();
   if (hold_opponent) ai_->Unschedule(&AILayer::AutoClear);
-  srand48(5);
+  engine::Random::Seed(5);
   return page_;
 }
 

@@ -19,7 +19,8 @@ using widgettest::WidgetTest;
 class BigSkillLayerTest : public WidgetTest {
  protected:
   static bool Shows(const engine::Sprite* sprite, const std::string& frame) {
-    return sprite->IsFrameDisplayed(engine::SpriteFrameCache::SharedInstance()->SpriteFrameByName(frame));
+    return sprite->IsFrameDisplayed(
+        engine::SpriteFrameCache::SharedInstance()->SpriteFrameByName(frame));
   }
 };
 

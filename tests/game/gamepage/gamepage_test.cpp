@@ -12,6 +12,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "gamepage/proplayer/ailayer.h"
+#include "engine/scene/menuitem.h"
+#include "gamepage/scorelayer.h"
 #include "gamepage/proplayer/playerlayer.h"
 #include "gamepage/proplayer/progresslayer.h"
 #include "gamepage/proplayer/prop.h"
@@ -241,7 +243,7 @@ TEST_F(GamePageTest, AWinIsSavedAsTheLevelAllows) {
 }
 
 // A restart stores only this battle's change of whole diamonds: an upgrade bought or a chest
-// opened meanwhile stays; a restart from the results board spends its energy unit.
+// opened meanwhile stays; a restart from the results board spends its energy unit once.
 TEST_F(GamePageTest, ARestartKeepsDiamondsAndSpendsEnergyFromTheResults) {
   datamanager::CoinManager::SaveCoinNum(50);
   StartBattle();
@@ -262,8 +264,10 @@ TEST_F(GamePageTest, ARestartKeepsDiamondsAndSpendsEnergyFromTheResults) {
   ASSERT_TRUE(StepUntil([&] { return page_->score_layer() != nullptr; }, 600));
   const int energy = datamanager::GetEnergyNum();
   const int coins = datamanager::CoinManager::GetCoinNum();
-  Post(notify::kRestart);
   harness_->Step(3);
+  TapNode(static_cast<ScoreLayer*>(page_->score_layer())->restart_item());
+  harness_->Step(3);
+  EXPECT_NE(engine::Director::SharedInstance()->running_scene(), scene_);
   EXPECT_EQ(datamanager::GetEnergyNum(), energy - 1);
   EXPECT_EQ(datamanager::CoinManager::GetCoinNum(), coins);
 }

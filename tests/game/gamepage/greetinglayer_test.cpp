@@ -9,6 +9,7 @@
 #include "engine/scene/labelatlas.h"
 #include "engine/scene/progresstimer.h"
 #include "engine/scene/sprite.h"
+#include "gamepage/gameconfig.h"
 #include "util/windowutil.h"
 #include "widgetfixture.h"
 #include "witch/commonwitch.h"
@@ -20,7 +21,8 @@ using widgettest::WidgetTest;
 // Every number label under `node`, depth first: the skill levels, then the passive values.
 void CollectNumbers(const engine::Node* node, std::vector<std::string>* out) {
   for (const engine::Node* child : node->children()) {
-    if (auto* label = dynamic_cast<const engine::LabelAtlas*>(child)) out->push_back(label->string());
+    if (auto* label = dynamic_cast<const engine::LabelAtlas*>(child))
+      out->push_back(label->string());
     CollectNumbers(child, out);
   }
 }
@@ -105,6 +107,16 @@ TEST_F(GreetingLayerTest, BothSidesShowTheirValuesAndTheStrongerOneIsStamped) {
   }
 }
 
+TEST(PowerRateTest, APlainOpponentsValueIsCutFromTheExactProduct) {
+  struct Case {
+    int value, level_type, scaled;
+  };
+  for (const Case& c : {Case{90, 2, 117}, Case{25, 2, 32}, Case{10, 2, 13}, Case{742, 2, 964},
+                        Case{5, 1, 6}, Case{58, 1, 69}, Case{7, 0, 7}, Case{7, 9, 7}}) {
+    EXPECT_EQ(gameconfig::ApplyPowerRate(c.value, c.level_type), c.scaled) << c.value;
+  }
+}
+
 TEST_F(GreetingLayerTest, APendingForceValueGoesBackIntoTheWitchRowsFirst) {
   config::SetTempForceValue(33);
   GreetingLayer* greeting = Make(14, 0);
@@ -139,7 +151,7 @@ TEST_F(GreetingLayerTest, ThePiecesComeAndGoOnTheirTimeline) {
     bool stamp_shown;
   };
   const Moment moments[] = {
-      {0.0, -360, 360, false, 0, 0, false}, {0.32, 0, 0, true, -1, -1, false},
+      {0.0, -360, 360, false, 0, 0, false},  {0.32, 0, 0, true, -1, -1, false},
       {0.84, 0, 0, true, 99, 100, true},     {1.45, 0, 0, true, 99, 100, true},
       {1.8, -343, 343, true, 99, 100, true},
   };
@@ -166,6 +178,19 @@ TEST_F(GreetingLayerTest, ThePiecesComeAndGoOnTheirTimeline) {
               0);
   }
   EXPECT_EQ(greeting->opacity(), 178);
+}
+
+TEST_F(GreetingLayerTest, ValuesTheTablesDoNotHaveAreNotRead) {
+  witch_->set_passive_skill(0, 12);  // beyond the table: its highest level
+  GreetingLayer* greeting = Make(3, 0);
+  EXPECT_EQ(Numbers(greeting->player_half())[3],
+            std::to_string(config::GetPassiveForceValue(0, 0, config::kPassiveLevelNum - 1)));
+  witch_->set_id(CommonWitch::kCommonWitchId);  // no witch of the roster
+  greeting = Make(3, 7);                        // and no such difficulty
+  EXPECT_TRUE(greeting->player_half()->children().empty());
+  EXPECT_EQ(greeting->player_total(), 0);
+  EXPECT_EQ(Numbers(greeting->oppo_half()), (std::vector<std::string>{"10", "46", "7", "514"}));
+  EXPECT_TRUE(Make(5, 0)->oppo_half()->children().empty());  // a chest level: no opponent
 }
 
 TEST_F(GreetingLayerTest, Picture) {

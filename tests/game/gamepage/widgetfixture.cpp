@@ -1,6 +1,5 @@
 #include "widgetfixture.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +9,7 @@
 #include "data/firstgamemanager.h"
 #include "data/leveldata.h"
 #include "engine/audio/recording/recordingaudioengine.h"
+#include "engine/base/random.h"
 #include "engine/core/clock.h"
 #include "engine/resource/spriteframecache.h"
 #include "engine/scene/node.h"
@@ -22,11 +22,16 @@ namespace widgettest {
 namespace {
 
 // Every frame list the battle's widgets and dialogs draw from.
-const char* const kFrameLists[] = {
-    "prop.plist",         "gamepage/gamepage0.plist", "gamepage/gamepage1.plist",
-    "allwitch/witch0.plist", "introduce.plist",       "monster.plist",
-    "scorepage.plist",    "set_pause.plist",          "upgrade.plist",
-    "ls/map1.plist"};
+const char* const kFrameLists[] = {"prop.plist",
+                                   "gamepage/gamepage0.plist",
+                                   "gamepage/gamepage1.plist",
+                                   "allwitch/witch0.plist",
+                                   "introduce.plist",
+                                   "monster.plist",
+                                   "scorepage.plist",
+                                   "set_pause.plist",
+                                   "upgrade.plist",
+                                   "ls/map1.plist"};
 
 void LoadShippedConfig() {
   std::ifstream in(std::string(COVEN_RESOURCES_DIR) + "/game_config_.xml", std::ios::binary);
@@ -50,11 +55,10 @@ WidgetTest::WidgetTest() {
   datamanager::CLevelData::Reset();
   datamanager::FirstGameManager::SetIsFirstStart(false);
   datamanager::FirstGameManager::is_second_start_ = false;
-  srand48(11);
+  engine::Random::Seed(11);
   LoadShippedConfig();
   for (const char* list : kFrameLists) {
-    EXPECT_TRUE(engine::SpriteFrameCache::SharedInstance()->AddSpriteFramesWithFile(list))
-        << list;
+    EXPECT_TRUE(engine::SpriteFrameCache::SharedInstance()->AddSpriteFramesWithFile(list)) << list;
   }
   scene_ = engine::Scene::create();
   harness_->RunScene(scene_);

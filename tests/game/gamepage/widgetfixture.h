@@ -1,5 +1,4 @@
-#ifndef COVEN_TESTS_GAME_GAMEPAGE_WIDGETFIXTURE_H_
-#define COVEN_TESTS_GAME_GAMEPAGE_WIDGETFIXTURE_H_
+#pragma once
 
 #include <gtest/gtest.h>
 
@@ -10,7 +9,7 @@
 
 #include "engine/core/notificationcenter.h"
 #include "engine/platform/headless/harness.h"
-#include "engine/render/software/headlesscapture.h"
+#include "engine/platform/headless/headlesscapture.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -53,5 +52,3 @@ class WidgetTest : public ::testing::Test {
 };
 
 }  // namespace widgettest
-
-#endif  // COVEN_TESTS_GAME_GAMEPAGE_WIDGETFIXTURE_H_

@@ -13,13 +13,13 @@
 #include "engine/layout/layoutowner.h"
 #include "engine/layout/layoutreader.h"
 #include "engine/layout/nodeloaderlibrary.h"
-#include "engine/render/software/headlesscapture.h"
+#include "engine/platform/headless/headlesscapture.h"
 #include "engine/resource/missingassets.h"
 #include "engine/resource/spriteframecache.h"
 #include "engine/scene/particlesystem.h"
 #include "engine/scene/scene.h"
 #include "gamepage/proplayer/handcuffinfo.h"
-#include "tests/engine/monkey.h"
+#include "tests/support/monkey.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ class SwipeLayer : public engine::Layer {
 };
 
 TEST(BoardMonkey, RandomPlayNeitherCrashesNorLeaksNorMissesAPicture) {
-  for (unsigned seed : {11u, 12u}) {
+  for (unsigned seed : monkey::Seeds({11, 12})) {
     SCOPED_TRACE(seed);
     engine::HeadlessHarness harness(WithGeneratedAssets());
     engine::HeadlessCapture capture(&harness);
@@ -189,7 +189,7 @@ class MapLayerStandIn : public engine::Layer, public engine::LayoutOwner {
   }
 };
 
-TEST(MapMonkey, RandomInputOnTheLevelMapNeitherCrashesNorLeaks) {
+void RunMonkeyOnTheMap(unsigned seed) {
   engine::HeadlessHarness harness(WithGeneratedAssets());
   engine::HeadlessCapture capture(&harness);
   auto* cache = engine::SpriteFrameCache::SharedInstance();
@@ -218,13 +218,20 @@ TEST(MapMonkey, RandomInputOnTheLevelMapNeitherCrashesNorLeaks) {
 
   harness.RunScene(map_scene());
   harness.Step(1);
-  std::mt19937 draws(21);
-  monkey::Monkey(&harness, 21).Run(2500, [&] { DrawNowAndThen(&harness, &capture, &draws); });
+  std::mt19937 draws(seed);
+  monkey::Monkey(&harness, seed).Run(2500, [&] { DrawNowAndThen(&harness, &capture, &draws); });
 
   EXPECT_TRUE(harness.missing_assets().empty()) << engine::MissingAssets::Describe();
   harness.RunScene(engine::Scene::create());
   harness.Step(2);
   EXPECT_EQ(engine::Ref::LiveCount(), baseline);
+}
+
+TEST(MapMonkey, RandomInputOnTheLevelMapNeitherCrashesNorLeaks) {
+  for (unsigned seed : monkey::Seeds({21})) {
+    SCOPED_TRACE(seed);
+    RunMonkeyOnTheMap(seed);
+  }
 }
 
 }  // namespace

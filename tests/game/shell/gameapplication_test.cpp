@@ -12,6 +12,8 @@
 #include "engine/core/director.h"
 #include "engine/core/notificationcenter.h"
 #include "engine/platform/headless/harness.h"
+#include "engine/scene/scene.h"
+#include "shell/splashlayer.h"
 #include "util/musicutil.h"
 
 namespace {
@@ -25,11 +27,6 @@ class GameApplicationTest : public ::testing::Test {
             ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(data_);
     fs::create_directories(data_);
-    MusicUtil::Reset();
-  }
-  void TearDown() override {
-    config::ClearTables();
-    MusicUtil::Reset();
   }
 
   std::unique_ptr<engine::HeadlessHarness> Harness(const std::string& asset_root) {
@@ -48,7 +45,12 @@ TEST_F(GameApplicationTest, LaunchesAndGoesToTheBackgroundAndBack) {
   ASSERT_TRUE(harness->Launch(application.get()));
   harness->set_application(application.get());
   harness->Step(3);
-  EXPECT_NE(harness->running_scene(), nullptr);
+  ASSERT_NE(harness->running_scene(), nullptr);
+  // A start begins at the loading screen.
+  ASSERT_EQ(harness->running_scene()->children().size(), 1u);
+  EXPECT_NE(dynamic_cast<SplashLayer*>(harness->running_scene()->children()[0]), nullptr);
+  EXPECT_TRUE(harness->missing_assets().empty());
+  EXPECT_EQ(application->design_size(), engine::Size(800, 480));
   EXPECT_DOUBLE_EQ(engine::Director::SharedInstance()->animation_interval(), 1.0 / 60);
   EXPECT_GT(config::GetPassiveForceValue(0, 3, 0), 0);
 

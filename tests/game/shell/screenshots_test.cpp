@@ -2,7 +2,7 @@
 // to look at (test-output/shell/*.png).
 #include <filesystem>
 
-#include "engine/render/software/headlesscapture.h"
+#include "engine/platform/headless/headlesscapture.h"
 #include "shell/cendanimate.h"
 #include "shell/cfirstanimate.h"
 #include "shell/exitdialog.h"

@@ -1,7 +1,6 @@
 // A whole start of the game on the headless frame clock: a fresh data folder kept in memory, the
 // wall clock fixed at noon, the real assets, and helpers to find and press the screens' parts.
-#ifndef COVEN_TESTS_GAME_SHELL_SHELLFIXTURE_H_
-#define COVEN_TESTS_GAME_SHELL_SHELLFIXTURE_H_
+#pragma once
 
 #include <gtest/gtest.h>
 
@@ -57,5 +56,3 @@ class ShellTest : public ::testing::Test {
 };
 
 }  // namespace shelltest
-
-#endif  // COVEN_TESTS_GAME_SHELL_SHELLFIXTURE_H_

@@ -73,6 +73,7 @@ TEST_F(SignDialogTest, TheStreakDayPaysItsRewardOnce) {
     }
     harness_->StepSeconds(0.5);  // the panel has come down
     ASSERT_TRUE(dialog->menu()->enabled());
+    EXPECT_EQ(dialog->opacity(), 127);  // the menu beneath is dimmed
     const int before = datamanager::CoinManager::GetCoinNum();
     // A day that is not the streak's pays nothing; the streak's day pays once, however often
     // it is pressed while the dialog leaves.

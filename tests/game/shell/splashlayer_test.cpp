@@ -1,11 +1,11 @@
 // The loading screen: what it sets up, the gauge frame by frame, and the seed of the random stream.
 #include "shell/splashlayer.h"
 
-#include <cstdlib>
 #include <set>
 
 #include "data/config.h"
 #include "engine/audio/recording/recordingaudioengine.h"
+#include "engine/base/random.h"
 #include "engine/core/clock.h"
 #include "engine/resource/spriteframecache.h"
 #include "engine/scene/labelatlas.h"
@@ -24,9 +24,9 @@ class SplashLayerTest : public ShellTest {
   long FirstDrawAfterLoading(double now, bool seeded_by_host) {
     Restart(true);
     engine::Clock::SetFixedTime(now);
-    srand48(42);
+    engine::Random::Seed(42);
     Launch(seeded_by_host);
-    return lrand48();
+    return engine::Random::Next();
   }
 };
 

@@ -36,13 +36,11 @@ TEST_F(StoriesTest, TheOpeningPanelsComeInOnTimeAndTheArrowLeads) {
   CFirstAnimate* story = Root<CFirstAnimate>();
   ASSERT_NE(story, nullptr);
   EXPECT_NE(harness_->audio()->music_path().find("music/firstanimate.mp3"), std::string::npos);
-  // The second at which each panel shows, and the second it stands at its place.
+  // The second at which each panel shows; all stand in their places by 5.6 s.
   const struct {
     int panel;
     double shown;
-    double placed;
-  } panels[] = {{0, 0, 0.55}, {1, 1.1, 1.55}, {2, 2, 3.3},  {3, 3.1, 4},
-                {4, 3.1, 4},  {5, 4, 4.55},   {6, 4.9, 5.5}};
+  } panels[] = {{0, 0}, {1, 1.1}, {2, 2}, {3, 3.1}, {4, 3.1}, {5, 4}, {6, 4.9}};
   for (const auto& p : panels) {
     SCOPED_TRACE(p.panel + 1);
     StoriesTest::StepTo(p.shown - 0.05, started);

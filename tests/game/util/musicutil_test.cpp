@@ -16,10 +16,8 @@ class MusicUtilTest : public ::testing::Test {
     engine::HeadlessHarness::Options options;
     options.asset_root = COVEN_RESOURCES_DIR;
     harness_ = std::make_unique<engine::HeadlessHarness>(options);
-    MusicUtil::Reset();
     MusicUtil::DoInit();
   }
-  void TearDown() override { MusicUtil::Reset(); }
 
   std::vector<std::string> Calls() const {
     std::vector<std::string> calls;

@@ -1,10 +1,10 @@
 // The anger attack: every knife of the own board flies at the other side.
 #include <algorithm>
 
-#include "../gamepage/proplayer/sidefixture.h"
 #include "data/config.h"
 #include "engine/audio/recording/recordingaudioengine.h"
 #include "gamepage/proplayer/prop.h"
+#include "tests/game/gamepage/proplayer/sidefixture.h"
 #include "witch/icewitch.h"
 
 namespace sidetest {

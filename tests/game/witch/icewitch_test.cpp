@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <set>
 
-#include "../gamepage/proplayer/sidefixture.h"
 #include "engine/core/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "gamepage/proplayer/prop.h"
+#include "tests/game/gamepage/proplayer/sidefixture.h"
 
 namespace sidetest {
 namespace {

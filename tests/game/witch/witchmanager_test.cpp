@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +11,7 @@
 #include "data/storedkeys.h"
 #include "engine/storage/memorystoragebackend.h"
 #include "engine/storage/storedsettings.h"
+#include "tests/support/files.h"
 #include "witch/witch.h"
 
 namespace {
@@ -37,10 +36,9 @@ class WitchManagerTest : public ::testing::Test {
     auto backend = std::make_unique<engine::MemoryStorageBackend>();
     backend_ = backend.get();
     engine::StoredSettings::SharedInstance()->set_backend(std::move(backend));
-    std::ifstream in(std::string(COVEN_RESOURCES_DIR) + "/game_config_.xml", std::ios::binary);
-    std::stringstream file;
-    file << in.rdbuf();
-    ASSERT_TRUE(config::LoadConfigFile(file.str().data(), file.str().size(), config::kConfigKey))
+    const std::string file =
+        testsupport::ReadFile(std::string(COVEN_RESOURCES_DIR) + "/game_config_.xml");
+    ASSERT_TRUE(config::LoadConfigFile(file.data(), file.size(), config::kConfigKey))
         << config::last_error();
     manager_ = WitchManager::SharedInstance();
   }
@@ -63,6 +61,9 @@ class WitchManagerTest : public ::testing::Test {
 
 TEST_F(WitchManagerTest, RosterHoldsEveryWitchNumberInOrder) {
   for (int i = 0; i < WitchManager::kRosterSize; ++i) EXPECT_EQ(manager_->GetWitch(i)->id(), i);
+  // A witch number from a damaged settings file gets the ice witch.
+  EXPECT_EQ(manager_->GetWitch(6), manager_->GetWitch(0));
+  EXPECT_EQ(manager_->GetWitch(-1), manager_->GetWitch(0));
 }
 
 TEST_F(WitchManagerTest, FreshInstallOpensOnlyTheIceWitchFirstSlot) {

@@ -75,16 +75,23 @@ TEST_F(AnimateLayerTest, WithoutAPoolEveryEffectAppliesAtOnce) {
                              "0 player lock strong"}));
 }
 
-TEST_F(AnimateLayerTest, PauseHidesTheFlightsAndResumeShowsThemAgain) {
+TEST_F(AnimateLayerTest, PauseHidesThePoolAndAFlightEndedMeanwhileStaysHidden) {
   MakeSides();
   RemoveProp(player_, kBottle);
   const int shown = VisibleNodes();
   ASSERT_GT(shown, 0);
   pool_->Pause();
-  EXPECT_EQ(VisibleNodes(), 0);
-  for (int i = 0; i < AnimateLayer::kStarCount; ++i) EXPECT_FALSE(pool_->star(i)->visible());
+  EXPECT_TRUE(pool_->is_paused());
+  // Time goes on under a guide: the bottle lands and its sprite is done.
+  StepSeconds(1);
+  EXPECT_EQ(EventsWith("heal").size(), 1u);
+  RemoveProp(player_, kKnife);  // a new flight starts while the pool is hidden
+  const int flying = VisibleNodes();
   pool_->Resume();
-  EXPECT_EQ(VisibleNodes(), shown);
+  EXPECT_FALSE(pool_->is_paused());
+  EXPECT_EQ(VisibleNodes(), flying);
+  StepSeconds(1.5);
+  EXPECT_EQ(VisibleNodes(), 0);
 }
 
 }  // namespace

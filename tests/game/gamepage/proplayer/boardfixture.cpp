@@ -1,8 +1,8 @@
 #include "boardfixture.h"
 
 #include <cstdio>
-#include <cstdlib>
 
+#include "engine/base/random.h"
 #include "engine/resource/spriteframe.h"
 #include "engine/resource/spriteframecache.h"
 #include "engine/resource/texture.h"
@@ -76,7 +76,7 @@ void TestBoard::GetValidArrange(int (*kinds)[kSize]) {
 void TestBoard::MoveTogether() {
   MoveTogetherWith([this](int column) {
     std::deque<int>& queue = refills_[column];
-    if (queue.empty()) return static_cast<int>(lrand48() % 5);
+    if (queue.empty()) return engine::Random::Below(5);
     const int kind = queue.front();
     queue.pop_front();
     return kind;

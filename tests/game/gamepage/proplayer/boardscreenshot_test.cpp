@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "boardfixture.h"
-#include "engine/render/software/headlesscapture.h"
+#include "engine/platform/headless/headlesscapture.h"
 #include "engine/resource/spriteframecache.h"
 #include "engine/scene/particlesystem.h"
 #include "engine/scene/scene.h"

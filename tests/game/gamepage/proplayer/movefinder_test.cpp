@@ -2,6 +2,7 @@
 #include <set>
 
 #include "boardfixture.h"
+#include "engine/base/random.h"
 
 namespace boardtest {
 namespace {
@@ -128,7 +129,7 @@ TEST_F(MoveFinderTest, TheDiamondFallbackIsNotCheckedAgain) {
 
 TEST_F(MoveFinderTest, TheSameSeedGivesTheSameBoard) {
   const std::string first = MakeBoard({}, {}, 12345)->Describe();
-  srand48(99);  // whatever was drawn before, the board reseeds itself
+  engine::Random::Seed(99);  // whatever was drawn before, the board reseeds itself
   EXPECT_EQ(MakeBoard({}, {}, 12345)->Describe(), first);
   EXPECT_NE(MakeBoard({}, {}, 12346)->Describe(), first);
 }

@@ -63,9 +63,15 @@ void Side::LockPropWithInfo(HandCuffInfo* info) {
 }
 
 void Side::InitCenterPositions() {
+  // The half-size board sits in the upper right, as the opponent's does.
+  if (scale_ < 1) {
+    wood_rect()->set_scale(scale_);
+    wood_rect()->set_position(engine::Point(525, 210));
+  }
   for (int x = 0; x <= kSize; ++x) {
-    for (int y = 0; y <= kSize; ++y)
-      set_center_position(x, y, Prop::GetCenterPosition(x, y) * scale_);
+    for (int y = 0; y <= kSize; ++y) {
+      set_center_position(x, y, wood_rect()->position() + Prop::GetCenterPosition(x, y) * scale_);
+    }
   }
 }
 

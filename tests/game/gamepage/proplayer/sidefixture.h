@@ -1,5 +1,4 @@
-#ifndef COVEN_TESTS_GAME_GAMEPAGE_PROPLAYER_SIDEFIXTURE_H_
-#define COVEN_TESTS_GAME_GAMEPAGE_PROPLAYER_SIDEFIXTURE_H_
+#pragma once
 
 #include <gtest/gtest.h>
 
@@ -108,5 +107,3 @@ class SideTest : public ::testing::Test {
 };
 
 }  // namespace sidetest
-
-#endif  // COVEN_TESTS_GAME_GAMEPAGE_PROPLAYER_SIDEFIXTURE_H_

@@ -1,0 +1,11 @@
+# Runs TOOL --help and passes when it exits with status 0, its usage on stdout and nothing on stderr.
+execute_process(COMMAND ${TOOL} --help RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${TOOL} --help exited with ${result}:\n${out}${err}")
+endif()
+if(NOT out MATCHES "^usage: ")
+  message(FATAL_ERROR "${TOOL} --help printed no usage on stdout:\n${out}")
+endif()
+if(NOT err STREQUAL "")
+  message(FATAL_ERROR "${TOOL} --help wrote to stderr:\n${err}")
+endif()

@@ -17,6 +17,7 @@
 #include "gamepage/proplayer/progresslayer.h"
 #include "gamepage/proplayer/prop.h"
 #include "gamepage/proplayer/shaker.h"
+#include "gamepage/proplayer/threesection.h"
 #include "shell/notificationnames.h"
 #include "witch/witch.h"
 
@@ -330,6 +331,32 @@ TEST_F(PlayerLayerTest, TheFourthComboCastsTheAngerAttackAfterItsGuideShowedOnce
   player_->Combo(4);
   StepSeconds(1.0);
   EXPECT_EQ(hp - ai_->hp_progress()->hp(), 3 * f);
+}
+
+TEST_F(PlayerLayerTest, ASkillStillUnderItsBannerWhenTheBattleEndsIsNotCast) {
+  struct Case {
+    const char* name;
+    bool end_first;
+  };
+  for (const Case& c : {Case{"battle running", false}, Case{"battle ended under the banner", true}}) {
+    SCOPED_TRACE(c.name);
+    player_->set_is_end_game(false);
+    SetKinds(player_, Quiet());
+    StepSeconds(0.3);
+    player_->GainMagic(ThreeSection::kPointsPerSection);
+    const int hp = ai_->hp_progress()->hp();
+    engine::NotificationCenter::SharedInstance()->PostNotification(notify::kClickSection);
+    if (c.end_first) player_->set_is_end_game(true);
+    // 0.4 s of banner, then the ice witch's arrows hold props of the other board.
+    StepSeconds(1.0);
+    int held = 0;
+    for (int x = 0; x < 6; ++x) {
+      for (int y = 0; y < 6; ++y) held += ai_->prop_at(x, y)->is_enabled() ? 0 : 1;
+    }
+    EXPECT_EQ(held > 0, !c.end_first);
+    StepSeconds(3.0);
+    EXPECT_EQ(hp - ai_->hp_progress()->hp() > 0, !c.end_first);
+  }
 }
 
 }  // namespace

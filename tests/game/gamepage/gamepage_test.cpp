@@ -168,8 +168,10 @@ TEST_F(GamePageTest, ComingBackFromAPushedSceneReplaysNothing) {
   for (const std::string& sound : PlayedEffects()) {
     EXPECT_EQ(sound.find("ready"), std::string::npos) << sound;
     EXPECT_EQ(sound.find("begin"), std::string::npos) << sound;
+    EXPECT_EQ(sound.find("win"), std::string::npos) << sound;
   }
   EXPECT_EQ(page_->greeting_layer(), nullptr);
+  // The winner's props stay in view.
   EXPECT_TRUE(player_->prop_at(2, 2)->sprite()->visible());
 }
 

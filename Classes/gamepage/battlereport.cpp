@@ -13,6 +13,8 @@ void ForgetLastReport() {
 }  // namespace
 
 BattleReport& BattleReport::Last() {
-  engine::Services::AddResetHandler(&ForgetLastReport);
+  // Registered once: the engine keeps its reset handlers for the life of the process.
+  static const bool registered = (engine::Services::AddResetHandler(&ForgetLastReport), true);
+  (void)registered;
   return last_report;
 }

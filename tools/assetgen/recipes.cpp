@@ -134,7 +134,8 @@ void DrawPanelFrame(Canvas& c, double x, double y, double w, double h, double ra
     cairo_fill_preserve(cr);
     c.Stroke(palette::kInk, 1.5);
   }
-  if (w < 160) return;
+  // Small text panels keep their edges free: a tip may run close to them.
+  if (w < 160 || h < 100) return;
   for (int e = 0; e < 2; ++e) {
     const double gx = x + w / 2, gy = e ? y + h : y;
     c.Polygon(4, gx, gy, 7, 0);

@@ -2,7 +2,6 @@
 // counters, locks and the small decorations of dialogs.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "tools/assetgen/recipes.h"
 
@@ -85,14 +84,8 @@ void RoundButton(Canvas& c, const Item& item) {
 }
 
 // A dialog panel: deep violet with a gold frame; tone selects lighter variants.
-// A panel; `clear=LEFT,TOP,RIGHT,BOTTOM` leaves those margins of the picture empty, for a
-// picture the screens place partly beyond the window's edge (the slab stays on screen).
 void Panel(Canvas& c, const Item& item) {
-  double clear[4] = {0, 0, 0, 0};
-  std::sscanf(item.Param("clear", "0,0,0,0").c_str(), "%lf,%lf,%lf,%lf", &clear[0], &clear[1],
-              &clear[2], &clear[3]);
-  cairo_translate(c.cr(), clear[0], clear[1]);
-  const double w = c.width() - clear[0] - clear[2], h = c.height() - clear[1] - clear[3];
+  const double w = c.width(), h = c.height();
   const std::string tone = item.Param("tone", "violet");
   Rgba top = Rgba::Parse("#4a2f8a"), bottom = Rgba::Parse("#24164a");
   if (tone == "cream") top = Rgba::Parse("#fff6dc"), bottom = Rgba::Parse("#f0d8a8");

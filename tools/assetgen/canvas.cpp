@@ -56,6 +56,15 @@ void Canvas::RoundRect(double x, double y, double w, double h, double r) {
   cairo_close_path(cr_);
 }
 
+void Canvas::Ellipse(double cx, double cy, double rx, double ry) {
+  cairo_save(cr_);
+  cairo_translate(cr_, cx, cy);
+  cairo_scale(cr_, rx, ry);
+  cairo_new_sub_path(cr_);
+  cairo_arc(cr_, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr_);
+}
+
 void Canvas::Polygon(int sides, double cx, double cy, double radius, double rotation) {
   cairo_new_sub_path(cr_);
   for (int i = 0; i < sides; ++i) {
@@ -142,6 +151,42 @@ bool Canvas::Icon(const std::string& ref, double x, double y, double w, double h
   return Svg(IconSet::Svg(ref, color), x, y, w, h);
 }
 
+bool Canvas::OutlinedIcon(const std::string& ref, double x, double y, double w, double h,
+                          const Rgba& top, const Rgba& bottom, const Rgba& outline, double width,
+                          double thicken) {
+  const std::string svg = IconSet::Svg(ref, "#ffffff");
+  if (svg.empty()) return false;
+  // The silhouette once, as a mask; the outline and the thicker face are that mask stamped
+  // around a circle, which grows the shape evenly whatever its paths are made of.
+  cairo_push_group_with_content(cr_, CAIRO_CONTENT_ALPHA);
+  const bool ok = Svg(svg, x, y, w, h);
+  cairo_pattern_t* mask = cairo_pop_group(cr_);
+  if (ok) {
+    auto stamp = [&](double radius, int steps) {
+      for (int i = 0; i < steps; ++i) {
+        const double a = 2 * M_PI * i / steps;
+        cairo_save(cr_);
+        cairo_translate(cr_, radius * std::cos(a), radius * std::sin(a));
+        cairo_mask(cr_, mask);
+        cairo_restore(cr_);
+      }
+    };
+    Source(outline);
+    const double grow = thicken + width;
+    stamp(grow, 24);
+    stamp(grow * 0.55, 12);
+    cairo_pattern_t* face = cairo_pattern_create_linear(0, y, 0, y + h);
+    cairo_pattern_add_color_stop_rgba(face, 0, top.r, top.g, top.b, top.a);
+    cairo_pattern_add_color_stop_rgba(face, 1, bottom.r, bottom.g, bottom.b, bottom.a);
+    cairo_set_source(cr_, face);
+    if (thicken > 0) stamp(thicken, 12);
+    cairo_mask(cr_, mask);
+    cairo_pattern_destroy(face);
+  }
+  cairo_pattern_destroy(mask);
+  return ok;
+}
+
 void Canvas::SelectFont(Font font, double size) {
   switch (font) {
     case Font::kTitle:
@@ -181,9 +226,53 @@ void Canvas::Text(const std::string& text, Font font, double size, double cx, do
   cairo_new_path(cr_);
   cairo_move_to(cr_, x, y);
   cairo_text_path(cr_, text.c_str());
-  if (outline_width > 0) Stroke(outline, outline_width, true);
+  if (outline_width > 0) OutlineKeepingCounters(outline, outline_width);
   Source(fill);
   cairo_fill(cr_);
+}
+
+void Canvas::OutlineKeepingCounters(const Rgba& outline, double width) {
+  cairo_path_t* glyphs = cairo_copy_path(cr_);
+  // The counters (the holes of 0, 6, 8, 9, a, e...): every closed part of the outline filled
+  // on its own, less the letters themselves.
+  cairo_push_group_with_content(cr_, CAIRO_CONTENT_ALPHA);
+  cairo_new_path(cr_);
+  for (int i = 0; i < glyphs->num_data; i += glyphs->data[i].header.length) {
+    const cairo_path_data_t* d = &glyphs->data[i];
+    switch (d->header.type) {
+      case CAIRO_PATH_MOVE_TO:
+        cairo_fill(cr_);
+        cairo_move_to(cr_, d[1].point.x, d[1].point.y);
+        break;
+      case CAIRO_PATH_LINE_TO:
+        cairo_line_to(cr_, d[1].point.x, d[1].point.y);
+        break;
+      case CAIRO_PATH_CURVE_TO:
+        cairo_curve_to(cr_, d[1].point.x, d[1].point.y, d[2].point.x, d[2].point.y, d[3].point.x,
+                       d[3].point.y);
+        break;
+      case CAIRO_PATH_CLOSE_PATH:
+        cairo_close_path(cr_);
+        break;
+    }
+  }
+  cairo_fill(cr_);
+  cairo_set_operator(cr_, CAIRO_OPERATOR_CLEAR);
+  cairo_append_path(cr_, glyphs);
+  cairo_fill(cr_);
+  cairo_pattern_t* counters = cairo_pop_group(cr_);
+  // The outline outside the letters only: none inside the counters, so they stay open.
+  cairo_push_group(cr_);
+  cairo_append_path(cr_, glyphs);
+  Stroke(outline, width);
+  cairo_set_operator(cr_, CAIRO_OPERATOR_DEST_OUT);
+  cairo_set_source_rgba(cr_, 0, 0, 0, 1);
+  cairo_mask(cr_, counters);
+  cairo_pop_group_to_source(cr_);
+  cairo_paint(cr_);
+  cairo_pattern_destroy(counters);
+  cairo_append_path(cr_, glyphs);
+  cairo_path_destroy(glyphs);
 }
 
 void Canvas::Paragraph(const std::string& text, Font font, double size, double x, double y,

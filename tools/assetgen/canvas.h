@@ -37,6 +37,7 @@ class Canvas {
   int height() const { return h_; }
 
   void RoundRect(double x, double y, double w, double h, double r);
+  void Ellipse(double cx, double cy, double rx, double ry);
   void Polygon(int sides, double cx, double cy, double radius, double rotation);
   void Star(int points, double cx, double cy, double outer, double inner, double rotation);
   void Source(const Rgba& c);
@@ -52,9 +53,13 @@ class Canvas {
   void GlowEllipse(double cx, double cy, double rx, double ry, const Rgba& c);
   // Draws an SVG document fitted into the box (keeping its aspect); false when it cannot.
   bool Svg(const std::string& svg, double x, double y, double w, double h);
-  // An icon of the npm sets ("noto:bat"); false when missing, so the caller draws a fallback.
+  // An icon of the npm set ("game-icons:bat"); false when missing, so the caller draws a fallback.
   bool Icon(const std::string& ref, double x, double y, double w, double h,
             const std::string& color = "#ffffff");
+  // The icon as a bold sticker: its silhouette grown by `thicken`, filled with a gradient from
+  // `top` to `bottom` and ringed by an `outline` of `width` pixels; false when missing.
+  bool OutlinedIcon(const std::string& ref, double x, double y, double w, double h, const Rgba& top,
+                    const Rgba& bottom, const Rgba& outline, double width, double thicken);
   // Text centred on (cx, cy) with an outline; `max_width` shrinks the size to fit.
   void Text(const std::string& text, Font font, double size, double cx, double cy, const Rgba& fill,
             const Rgba& outline, double outline_width, double max_width = 0);
@@ -65,6 +70,9 @@ class Canvas {
 
  private:
   void SelectFont(Font font, double size);
+  // Strokes the outline of the current text path (kept for the fill that follows) around the
+  // letters but not inside their holes, which it would close at small sizes.
+  void OutlineKeepingCounters(const Rgba& outline, double width);
   cairo_t* cr_;
   int w_, h_;
 };

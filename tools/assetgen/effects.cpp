@@ -13,24 +13,22 @@ double Ease(double t) {
   return 1 - (1 - t) * (1 - t);
 }
 
-// Burst: a white-hot flash, a bloom of coloured puffs, an expanding shock ring, optional rays
-// and flying sparks with short trails, all fading out.
+// The reward burst (a chest opening, a level, witch or upgrade won): turning rays, a white-hot
+// flash, a bloom of coloured puffs, an expanding ring and sparks with short trails, all fading.
 void Burst(Canvas& c, const Item& item) {
   const double w = c.width(), h = c.height(), t = Progress(item);
   const double cx = w / 2, cy = h / 2, R = std::fmin(w, h) / 2;
   const Rgba col = ParamColor(item, "color", palette::kGold);
   const Rgba hot = ParamColor(item, "color2", palette::kWhite);
   const double fade = 1 - t, e = Ease(t);
-  if (item.Number("rays") > 0) {
-    for (int i = 0; i < 12; ++i) {
-      double a = i * M_PI / 6 + t * 0.6;
-      double r0 = R * 0.15, r1 = R * (0.5 + 0.45 * e);
-      cairo_move_to(c.cr(), cx + r0 * std::cos(a - 0.08), cy + r0 * std::sin(a - 0.08));
-      cairo_line_to(c.cr(), cx + r1 * std::cos(a), cy + r1 * std::sin(a));
-      cairo_line_to(c.cr(), cx + r0 * std::cos(a + 0.08), cy + r0 * std::sin(a + 0.08));
-      c.Source(col.With(0.7 * fade));
-      cairo_fill(c.cr());
-    }
+  for (int i = 0; i < 12; ++i) {
+    double a = i * M_PI / 6 + t * 0.6;
+    double r0 = R * 0.15, r1 = R * (0.5 + 0.45 * e);
+    cairo_move_to(c.cr(), cx + r0 * std::cos(a - 0.08), cy + r0 * std::sin(a - 0.08));
+    cairo_line_to(c.cr(), cx + r1 * std::cos(a), cy + r1 * std::sin(a));
+    cairo_line_to(c.cr(), cx + r0 * std::cos(a + 0.08), cy + r0 * std::sin(a + 0.08));
+    c.Source(col.With(0.7 * fade));
+    cairo_fill(c.cr());
   }
   c.Glow(cx, cy, R * (0.35 + 0.55 * e), hot.With(0.85 * fade));
   // Puffs blooming outward from the centre, each with a hot heart.
@@ -81,51 +79,61 @@ void Sparkle(Canvas& c, const Item& item) {
   }
 }
 
-// Slash: a tapered blade crescent sweeping across, white-hot at its edge, in a coloured glow,
-// with sparks flying off its leading tip.
+// Slash: a steel crescent sweeping across, a mirror-bright edge over a blued body with a dark
+// back line so it reads on light and dark alike, speed lines behind it and a glint at its tip.
 void Slash(Canvas& c, const Item& item) {
   const double w = c.width(), h = c.height(), t = Progress(item);
-  const Rgba col = ParamColor(item, "color", palette::kGoldLight);
+  const Rgba col = ParamColor(item, "color", Rgba::Parse("#bcd8f5"));
   const double R = std::fmin(w, h) * 0.4;
   const double lead = -1.9 + 3.0 * Ease(std::fmin(1.0, t * 1.3));
   const double span = 0.7 + 1.3 * Ease(std::fmin(1.0, t * 2.2));
   const double fade = t < 0.6 ? 1 : (1 - t) / 0.4;
-  cairo_save(c.cr());
-  cairo_translate(c.cr(), w / 2, h / 2);
-  cairo_rotate(c.cr(), -0.6);
+  cairo_t* cr = c.cr();
+  cairo_save(cr);
+  cairo_translate(cr, w / 2, h / 2);
+  cairo_rotate(cr, -0.6);
   // The crescent as a band between the outer arc and an inner edge that thins to points.
   auto crescent = [&](double thick, double inset) {
     const int steps = 24;
     for (int k = 0; k <= steps; ++k) {
       const double u = static_cast<double>(k) / steps, a = lead - span + span * u;
       const double r = R - inset;
-      k == 0 ? cairo_move_to(c.cr(), r * std::cos(a), r * std::sin(a))
-             : cairo_line_to(c.cr(), r * std::cos(a), r * std::sin(a));
+      k == 0 ? cairo_move_to(cr, r * std::cos(a), r * std::sin(a))
+             : cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
     }
     for (int k = steps; k >= 0; --k) {
       const double u = static_cast<double>(k) / steps, a = lead - span + span * u;
       const double r = R - inset - thick * std::pow(std::sin(M_PI * std::pow(u, 0.6)), 0.8);
-      cairo_line_to(c.cr(), r * std::cos(a), r * std::sin(a));
+      cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
     }
-    cairo_close_path(c.cr());
+    cairo_close_path(cr);
   };
-  cairo_arc(c.cr(), 0, 0, R * 0.92, lead - span * 0.8, lead);
-  c.Stroke(col.With(0.35 * fade), R * 0.34);
-  crescent(R * 0.3, 0);
-  c.Source(col.With(0.95 * fade));
-  cairo_fill(c.cr());
-  crescent(R * 0.12, -R * 0.01);
-  c.Source(palette::kWhite.With(fade));
-  cairo_fill(c.cr());
-  Random rnd(item.atlas + item.Param("color"));
-  for (int i = 0; i < 5; ++i) {
-    const double a = lead + rnd.Range(-0.15, 0.25), d = R * rnd.Range(0.85, 1.15);
-    const double s = R * rnd.Range(0.06, 0.12) * fade;
-    c.Star(4, d * std::cos(a), d * std::sin(a), s * 1.8, s * 0.45, a);
-    c.Source((i % 2 ? palette::kWhite : col.Lighter(0.4)).With(fade));
-    cairo_fill(c.cr());
+  for (int i = 0; i < 3; ++i) {
+    const double r = R * (0.97 - 0.12 * i);
+    cairo_arc(cr, 0, 0, r, lead - span * (1.35 + 0.1 * i), lead - span * 0.75);
+    c.Stroke(col.With(0.5 * fade), 1.6);
   }
-  cairo_restore(c.cr());
+  cairo_arc(cr, 0, 0, R * 0.9, lead - span * 0.8, lead);
+  c.Stroke(col.With(0.25 * fade), R * 0.3);
+  crescent(R * 0.3, 0);
+  cairo_pattern_t* steel = cairo_pattern_create_radial(0, 0, R * 0.7, 0, 0, R);
+  cairo_pattern_add_color_stop_rgba(steel, 0, 0.3, 0.4, 0.55, 0.9 * fade);
+  cairo_pattern_add_color_stop_rgba(steel, 0.6, col.r, col.g, col.b, 0.95 * fade);
+  cairo_pattern_add_color_stop_rgba(steel, 1, 1, 1, 1, fade);
+  cairo_set_source(cr, steel);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(steel);
+  c.Stroke(Rgba::Parse("#22304a").With(0.8 * fade), 1.2);
+  crescent(R * 0.08, -R * 0.01);
+  c.Source(palette::kWhite.With(fade));
+  cairo_fill(cr);
+  const double glint = std::sin(M_PI * std::fmin(1.0, t * 1.6));
+  const double gx = R * std::cos(lead), gy = R * std::sin(lead);
+  c.Glow(gx, gy, R * 0.3 * glint, palette::kWhite.With(0.8 * glint));
+  c.Star(4, gx, gy, R * 0.28 * glint, R * 0.04, 0.4);
+  c.Source(palette::kWhite.With(glint));
+  cairo_fill(cr);
+  cairo_restore(cr);
 }
 
 void RingPic(Canvas& c, const Item& item) {
@@ -419,18 +427,12 @@ void WhiteFlash(Canvas& c, const Item&) {
   c.Glow(w / 2, w / 2, w / 2, {1, 1, 1, 1});
 }
 
+// A drop of energy, with a glow when it is the big one of the difficulty picker.
 void Drop(Canvas& c, const Item& item) {
   const double w = c.width(), h = c.height();
   const bool big = item.Number("big") > 0;
-  if (big) c.Glow(w / 2, h / 2, w / 2, palette::kTeal.With(0.6));
-  const double s = big ? 0.6 : 0.9;
-  const double x = w / 2, top = h * (0.5 - 0.45 * s), r = w * 0.32 * s, cy = h * (0.5 + 0.15 * s);
-  cairo_move_to(c.cr(), x, top);
-  cairo_curve_to(c.cr(), x + r * 0.4, cy - r * 1.2, x + r, cy - r * 0.5, x + r, cy);
-  cairo_arc(c.cr(), x, cy, r, 0, M_PI);
-  cairo_curve_to(c.cr(), x - r, cy - r * 0.5, x - r * 0.4, cy - r * 1.2, x, top);
-  c.FillVertical(Rgba::Parse("#b8f6ff"), Rgba::Parse("#2b9bff"), top, cy + r, true);
-  c.Stroke(palette::kWhite.With(0.9), 2);
+  if (big) c.Glow(w / 2, h / 2, w / 2, Rgba::Parse("#5aff8a").With(0.55));
+  DrawEnergy(c, w / 2, h / 2, std::fmin(h, w * 1.2) * (big ? 0.6 : 0.9));
 }
 
 // Rays of light fanning out above (the results board's banner glow).

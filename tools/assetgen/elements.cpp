@@ -124,26 +124,34 @@ void WeakBand(Canvas& c, const Item& item) {
   }
 }
 
+// The flying knife: a steel blade with a dark outline, a gold guard and the orange grip of
+// the knife prop, so it reads as that prop in flight.
 void Knife(Canvas& c, const Item&) {
   const double w = c.width(), h = c.height();
-  cairo_move_to(c.cr(), w * 0.35, h * 0.3);
-  cairo_line_to(c.cr(), w - 2, h / 2);
-  cairo_line_to(c.cr(), w * 0.35, h * 0.72);
-  cairo_close_path(c.cr());
-  c.FillVertical(palette::kWhite, Rgba::Parse("#a8b8d8"), h * 0.3, h * 0.72, true);
-  c.Stroke(Rgba::Parse("#4a4a6a"), 1.5);
-  c.RoundRect(w * 0.28, h * 0.15, w * 0.07, h * 0.7, 3);
-  c.Source(palette::kGold);
-  cairo_fill(c.cr());
-  c.RoundRect(2, h * 0.38, w * 0.27, h * 0.24, 4);
-  c.Source(Rgba::Parse("#ff8a2a"));
-  cairo_fill(c.cr());
+  cairo_t* cr = c.cr();
+  cairo_move_to(cr, w * 0.35, h * 0.28);
+  cairo_curve_to(cr, w * 0.7, h * 0.26, w * 0.9, h * 0.36, w - 3, h / 2);
+  cairo_line_to(cr, w * 0.35, h * 0.72);
+  cairo_close_path(cr);
+  c.FillVertical(palette::kWhite, Rgba::Parse("#8fa8d0"), h * 0.28, h * 0.72, true);
+  c.Stroke(palette::kInk, 2);
+  cairo_move_to(cr, w * 0.38, h * 0.42);
+  cairo_line_to(cr, w * 0.88, h * 0.46);
+  c.Stroke(palette::kWhite.With(0.9), 1.5);
+  c.RoundRect(w * 0.27, h * 0.12, w * 0.08, h * 0.76, 3);
+  c.FillVertical(palette::kGoldLight, palette::kGold, h * 0.12, h * 0.88, true);
+  c.Stroke(palette::kInk, 1.8);
+  c.RoundRect(3, h * 0.36, w * 0.25, h * 0.28, 5);
+  c.FillVertical(Rgba::Parse("#ffb05a"), Rgba::Parse("#d8601a"), h * 0.36, h * 0.64, true);
+  c.Stroke(palette::kInk, 1.8);
 }
 
+// The flying handcuffs: the prop's symbol, white with a dark outline, in its green glow.
 void Handcuff(Canvas& c, const Item&) {
   const double w = c.width();
-  c.Glow(w / 2, w / 2, w / 2, Rgba::Parse("#7dff9a").With(0.5));
-  if (!c.Icon("game-icons:handcuffs", 6, 6, w - 12, w - 12, "#e8ffe8")) {
+  c.Glow(w / 2, w / 2, w / 2, Rgba::Parse("#7dff9a").With(0.55));
+  if (!c.OutlinedIcon("game-icons:handcuffs", 7, 7, w - 14, w - 14, palette::kWhite,
+                      Rgba::Parse("#d8ffe0"), Rgba::Parse("#0f3a1f"), 2.6, 0.3)) {
     cairo_arc(c.cr(), w * 0.35, w / 2, w * 0.2, 0, 2 * M_PI);
     cairo_arc(c.cr(), w * 0.65, w / 2, w * 0.2, 0, 2 * M_PI);
     c.Stroke(palette::kWhite, 4);
@@ -170,49 +178,7 @@ void Flower(Canvas& c, const Item&) {
 void Coin(Canvas& c, const Item&) {
   const double w = c.width();
   c.Glow(w / 2, w / 2, w / 2, Rgba::Parse("#8ff3ff").With(0.6));
-  if (!c.Icon("game-icons:cut-diamond", 5, 5, w - 10, w - 10, "#bff6ff")) {
-    c.Polygon(4, w / 2, w / 2, w * 0.4, 0);
-    c.Source(Rgba::Parse("#8ff3ff"));
-    cairo_fill(c.cr());
-  }
-}
-
-// Flickering flame tongues; colours from the manifest (fire, poison, dark).
-void FlameShape(Canvas& c, double cx, double base, double fw, double fh, double t, double seed) {
-  const double sway = std::sin(t * 2 * M_PI + seed) * fw * 0.25;
-  cairo_move_to(c.cr(), cx - fw / 2, base);
-  cairo_curve_to(c.cr(), cx - fw / 2, base - fh * 0.5, cx + sway - fw * 0.2, base - fh * 0.7,
-                 cx + sway, base - fh);
-  cairo_curve_to(c.cr(), cx + sway + fw * 0.2, base - fh * 0.7, cx + fw / 2, base - fh * 0.5,
-                 cx + fw / 2, base);
-  cairo_close_path(c.cr());
-}
-
-void Flame(Canvas& c, const Item& item) {
-  const double w = c.width(), h = c.height(), t = Progress(item);
-  const Rgba col = ParamColor(item, "color", Rgba::Parse("#ff7a2a"));
-  const Rgba hot = ParamColor(item, "color2", Rgba::Parse("#ffe27a"));
-  const double grow = 0.75 + 0.25 * std::sin(t * 2 * M_PI);
-  c.Glow(w / 2, h * 0.65, w * 0.45, col.With(0.5));
-  FlameShape(c, w / 2, h * 0.92, w * 0.7, h * 0.85 * grow, t, 0);
-  c.FillVertical(col.With(0.2), col, h * 0.1, h * 0.9);
-  FlameShape(c, w / 2, h * 0.9, w * 0.4, h * 0.55 * grow, t, 1.5);
-  c.FillVertical(palette::kWhite, hot, h * 0.35, h * 0.9);
-}
-
-void FlameWall(Canvas& c, const Item& item) {
-  const double w = c.width(), h = c.height(), t = Progress(item);
-  const Rgba col = Rgba::Parse("#ff5a1f"), hot = Rgba::Parse("#ffe27a");
-  cairo_rectangle(c.cr(), 0, h * 0.6, w, h * 0.4);
-  c.FillVertical(col.With(0), col.With(0.7), h * 0.6, h);
-  for (int i = 0; i < 12; ++i) {
-    double x = (i + 0.5) * w / 12;
-    double fh = h * (0.55 + 0.35 * std::fabs(std::sin(t * 2 * M_PI + i * 1.7)));
-    FlameShape(c, x, h, w / 9, fh, t, i * 0.9);
-    c.FillVertical(col.With(0.3), col, h - fh, h);
-    FlameShape(c, x, h, w / 18, fh * 0.6, t, i * 0.9 + 1);
-    c.FillVertical(palette::kWhite, hot, h - fh * 0.6, h);
-  }
+  DrawDiamond(c, w / 2, w / 2, w - 10);
 }
 
 void Fireball(Canvas& c, const Item&) {
@@ -223,27 +189,6 @@ void Fireball(Canvas& c, const Item&) {
   cairo_curve_to(c.cr(), w * 0.6, h * 0.9, w * 0.3, h * 0.95, 0, h / 2);
   c.FillVertical(Rgba::Parse("#ffb03a"), Rgba::Parse("#ff3a1f"), 0, h);
   c.Glow(w * 0.72, h / 2, h * 0.45, Rgba::Parse("#fff1a8"));
-}
-
-// Lightning: a jagged bolt that flickers.
-void Lightning(Canvas& c, const Item& item) {
-  const double w = c.width(), h = c.height();
-  const Rgba col = ParamColor(item, "color", palette::kGoldLight);
-  Random rnd(item.name);
-  const double a = 0.6 + 0.4 * rnd.Next();
-  double x = w / 2;
-  cairo_move_to(c.cr(), x, 0);
-  for (int i = 1; i <= 8; ++i) {
-    x = w / 2 + rnd.Range(-w * 0.35, w * 0.35);
-    cairo_line_to(c.cr(), x, h * i / 8.0);
-  }
-  c.Stroke(col.With(0.5 * a), w * 0.3);
-  cairo_move_to(c.cr(), w / 2, 0);
-  Random again(item.name);
-  again.Next();
-  for (int i = 1; i <= 8; ++i)
-    cairo_line_to(c.cr(), w / 2 + again.Range(-w * 0.35, w * 0.35), h * i / 8.0);
-  c.Stroke(palette::kWhite.With(a), 3);
 }
 
 void Fog(Canvas& c, const Item& item) {
@@ -475,10 +420,7 @@ void AddElementRecipes(RecipeTable* t) {
   (*t)["handcuff"] = Handcuff;
   (*t)["flower"] = Flower;
   (*t)["coin"] = Coin;
-  (*t)["flame"] = Flame;
-  (*t)["flamewall"] = FlameWall;
   (*t)["fireball"] = Fireball;
-  (*t)["lightning"] = Lightning;
   (*t)["fog"] = Fog;
   (*t)["skull"] = Skull;
   (*t)["poisonbar"] = PoisonBar;

@@ -108,6 +108,7 @@ bool Generator::Make(const Output& output, int* stand_ins) {
     case Kind::kSound:
       return WriteSound(first, path);
     case Kind::kFont:
+    case Kind::kFile:
       return CopyFile(first.source, path);
     case Kind::kCharMap:
       return WriteCharMap(first, path);
@@ -131,8 +132,7 @@ bool Generator::Run() {
   const std::vector<Output> outputs = Plan(manifest);
   // Installing or updating the icon sets changes every picture that may use them.
   std::string self = SelfFingerprint();
-  for (const char* set : {"noto", "game-icons"})
-    self += '|' + FileFingerprint(dir + "node_modules/@iconify-json/" + set + "/icons.json");
+  self += '|' + FileFingerprint(dir + "node_modules/@iconify-json/game-icons/icons.json");
   // The stamps live beside the asset root, so the root holds only what the game reads.
   const std::string stamps = options_.stamps.empty() ? options_.out + ".stamps" : options_.stamps;
 
@@ -155,7 +155,8 @@ bool Generator::Run() {
       std::string inputs = self;
       for (const Item* item : o.items) {
         inputs += '\n' + item->name + '|' + item->text;
-        if (item->kind == Kind::kFont) inputs += '|' + FileFingerprint(item->source);
+        if (item->kind == Kind::kFont || item->kind == Kind::kFile)
+          inputs += '|' + FileFingerprint(item->source);
       }
       const std::string hash = std::to_string(Fnv(inputs));
       const std::string stamp = StampPath(stamps, o.path);
@@ -194,13 +195,35 @@ bool Generator::Run() {
     ++missing_icons;
     std::fprintf(stderr, "assetgen: icon %s not found, drew a fallback\n", u.first.c_str());
   }
+  const int uncredited = CheckCredits(manifest);
   double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf(
       "assetgen: %zu items in %zu outputs: %d made, %d unchanged, %d failed, "
-      "%d stand-in pictures, %d missing icons, %.1f s on %d threads\n",
+      "%d stand-in pictures, %d missing icons, %d uncredited icons, %.1f s on %d threads\n",
       manifest.items().size(), outputs.size(), made.load(), skipped.load(), failed.load(),
-      stand_ins.load(), missing_icons, secs, options_.threads);
-  return failed == 0;
+      stand_ins.load(), missing_icons, uncredited, secs, options_.threads);
+  return failed == 0 && uncredited == 0;
+}
+
+int Generator::CheckCredits(const Manifest& manifest) {
+  int uncredited = 0;
+  for (const Item& item : manifest.items()) {
+    const std::string set = item.Param("credits");
+    if (set.empty()) continue;
+    std::ifstream in(item.source);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string text = ss.str();
+    for (const auto& u : IconSet::Used()) {
+      if (!u.second || u.first.compare(0, set.size() + 1, set + ":") != 0) continue;
+      const std::string name = u.first.substr(set.size() + 1);
+      if (text.find("  " + name + " by ") != std::string::npos) continue;
+      ++uncredited;
+      std::fprintf(stderr, "assetgen: icon %s has no author in %s (a line \"  %s by AUTHOR\")\n",
+                   u.first.c_str(), item.source.c_str(), name.c_str());
+    }
+  }
+  return uncredited;
 }
 
 }  // namespace assetgen

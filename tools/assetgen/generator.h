@@ -34,6 +34,9 @@ class Generator {
 
  private:
   bool Make(const Output& output, int* stand_ins);
+  // The icons drawn so far that a credits file of the manifest (credits=SET) does not name
+  // with their author; each is reported. Returns how many.
+  static int CheckCredits(const Manifest& manifest);
   Options options_;
 };
 

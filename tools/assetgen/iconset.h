@@ -11,7 +11,7 @@ class IconSet {
  public:
   // `root` holds node_modules/@iconify-json/<set>/icons.json.
   static void SetRoot(const std::string& root);
-  // "noto:bat" or "game-icons:bat" -> a complete SVG document, or "" when the set or icon is
+  // "game-icons:bat" -> a complete SVG document, or "" when the set or icon is
   // missing (the caller then draws its own fallback). `color` replaces "currentColor".
   static std::string Svg(const std::string& ref, const std::string& color = "#ffffff");
   // Every icon reference asked for so far and whether it was found.

@@ -93,24 +93,13 @@ void Panel(Canvas& c, const Item& item) {
     top = Rgba::Parse("#2a1a52").With(0.92), bottom = Rgba::Parse("#140a2e").With(0.92);
   if (tone == "row") top = Rgba::Parse("#5a3f9e"), bottom = Rgba::Parse("#3b2670");
   const double r = std::fmin(24, std::fmin(w, h) * 0.25);
-  c.RoundRect(3, 3, w - 6, h - 6, r);
-  c.FillVertical(top, bottom, 0, h, true);
-  c.Stroke(palette::kGold, 4);
-  c.RoundRect(9, 9, w - 18, h - 18, r * 0.7);
-  c.Stroke(palette::kGoldLight.With(0.35), 1.5);
+  DrawPanelFrame(c, 4, 4, w - 8, h - 8, r, top, bottom);
   const std::string title = item.Param("title");
   if (!title.empty()) {
     c.RoundRect(w * 0.25, 10, w * 0.5, 44, 22);
     c.FillVertical(Rgba::Parse("#d6336c"), Rgba::Parse("#8a1f4a"), 10, 54, true);
     c.Stroke(palette::kGold, 3);
     c.Text(title, Font::kTitle, 26, w / 2, 32, palette::kWhite, palette::kInk, 5, w * 0.45);
-  }
-  // Corner stars.
-  for (int i = 0; i < 4; ++i) {
-    double x = i % 2 ? w - 16 : 16, y = i / 2 ? h - 16 : 16;
-    c.Star(4, x, y, 7, 2, 0);
-    c.Source(palette::kGoldLight);
-    cairo_fill(c.cr());
   }
 }
 
@@ -176,20 +165,9 @@ void IconPic(Canvas& c, const Item& item) {
   const double w = c.width(), h = c.height();
   const std::string icon = item.Param("icon");
   if (icon == "diamond") {
-    c.Polygon(6, w / 2, h / 2, w * 0.46, 0);
-    c.FillVertical(Rgba::Parse("#c8f8ff"), Rgba::Parse("#1fa8e8"), 0, h, true);
-    c.Stroke(Rgba::Parse("#0a5a8a"), std::fmax(1, w * 0.05));
-    c.Polygon(6, w / 2, h / 2, w * 0.22, 0);
-    c.Source({1, 1, 1, 0.6});
-    cairo_fill(c.cr());
+    DrawDiamond(c, w / 2, h / 2, h * 0.95);
   } else if (icon == "energy") {
-    const double x = w / 2, top = h * 0.06, r = w * 0.3, cy = h * 0.62;
-    cairo_move_to(c.cr(), x, top);
-    cairo_curve_to(c.cr(), x + r * 0.4, cy - r * 1.2, x + r, cy - r * 0.5, x + r, cy);
-    cairo_arc(c.cr(), x, cy, r, 0, M_PI);
-    cairo_curve_to(c.cr(), x - r, cy - r * 0.5, x - r * 0.4, cy - r * 1.2, x, top);
-    c.FillVertical(Rgba::Parse("#b8ffd0"), Rgba::Parse("#2fbf6a"), top, cy + r, true);
-    c.Stroke(Rgba::Parse("#0a5a2a"), std::fmax(1, w * 0.05));
+    DrawEnergy(c, w / 2, h / 2, h * 0.95);
   } else if (icon == "star") {
     c.Star(5, w / 2, h / 2 + 1, w * 0.48, w * 0.21, 0);
     c.FillVertical(palette::kGoldLight, palette::kGold, 0, h, true);
@@ -394,11 +372,7 @@ void DayPlate(Canvas& c, const Item& item) {
   // They stay inside the plate's rim however long the streak is.
   const double r = h * 0.17, x0 = w * 0.64, x1 = w - 8 - r;
   const double step = day > 1 ? std::fmin(11.0, (x1 - x0) / (day - 1)) : 0;
-  for (int i = 0; i < day; ++i) {
-    c.Polygon(6, x0 + i * step, h / 2 + (i % 2 ? 5 : -5), r, 0);
-    c.FillVertical(Rgba::Parse("#c8f8ff"), Rgba::Parse("#1fa8e8"), h * 0.2, h * 0.8, true);
-    c.Stroke(Rgba::Parse("#0a5a8a"), 1.2);
-  }
+  for (int i = 0; i < day; ++i) DrawDiamond(c, x0 + i * step, h / 2 + (i % 2 ? 5 : -5), r * 2.2);
 }
 
 void Shade(Canvas& c, const Item&) {

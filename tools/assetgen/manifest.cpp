@@ -91,7 +91,13 @@ bool Manifest::Load(const std::string& path) {
   }
   std::stringstream ss;
   ss << in.rdbuf();
-  return Parse(ss.str());
+  if (!Parse(ss.str())) return false;
+  // Files the manifest ships from its own folder.
+  const std::string dir = path.substr(0, path.rfind('/') + 1);
+  for (Item& item : items_)
+    if (item.kind == Kind::kFile && !item.source.empty() && item.source[0] != '/')
+      item.source = dir + item.source;
+  return true;
 }
 
 bool Manifest::Parse(const std::string& text) {
@@ -151,9 +157,9 @@ bool Manifest::ParseLine(const std::string& line, int number) {
     if (base.seconds <= 0 || base.seconds > 120) return fail("bad length");
     base.recipe = cols[3];
     next = 4;
-  } else if (kind == "font") {
-    if (!need(3)) return fail("font needs NAME SOURCE");
-    base.kind = Kind::kFont;
+  } else if (kind == "font" || kind == "file") {
+    if (!need(3)) return fail(kind + " needs NAME SOURCE");
+    base.kind = kind == "font" ? Kind::kFont : Kind::kFile;
     base.source = cols[2];
     base.recipe = "copy";
     next = 3;

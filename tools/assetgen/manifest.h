@@ -6,6 +6,9 @@
 //   PREFIX<COUNT-1>.png image    NAME                 WxH   RECIPE key=value...   a picture file
 //   sound    NAME                 SECS  RECIPE key=value...   an .ogg or .mp3 file
 //   font     NAME                 SOURCE                      a font file copied from SOURCE
+//   file     NAME                 SOURCE key=value...         any other file copied as it is
+//   (a SOURCE not starting with '/' is relative to the manifest's folder; credits=SET on a
+//   file says it names the author of every icon of that set the pictures use)
 //   charmap  NAME                 WxH   RECIPE key=value...   a character-map font, WxH per glyph
 //   particle NAME                       RECIPE key=value...   a particle system file
 //   layout   NAME                       RECIPE key=value...   a layout file
@@ -19,7 +22,7 @@
 
 namespace assetgen {
 
-enum class Kind { kFrame, kImage, kSound, kFont, kCharMap, kParticle, kLayout };
+enum class Kind { kFrame, kImage, kSound, kFont, kFile, kCharMap, kParticle, kLayout };
 
 // One concrete asset after range and animation expansion.
 struct Item {

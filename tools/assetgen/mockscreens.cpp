@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <cstdio>
 
 #include "tools/assetgen/canvas.h"
@@ -44,6 +45,22 @@ class Screen {
   bool Write(const std::string& path) {
     return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
   }
+  // The screen as a colour-blind check sees it: every pixel replaced by its luminance.
+  void Greyscale() {
+    cairo_surface_flush(surface_);
+    unsigned char* data = cairo_image_surface_get_data(surface_);
+    const int stride = cairo_image_surface_get_stride(surface_);
+    for (int y = 0; y < 480; ++y) {
+      uint32_t* row = reinterpret_cast<uint32_t*>(data + y * stride);
+      for (int x = 0; x < 800; ++x) {
+        const uint32_t p = row[x];
+        const uint32_t l =
+            (((p >> 16) & 255) * 2126 + ((p >> 8) & 255) * 7152 + (p & 255) * 722) / 10000;
+        row[x] = 0xff000000u | (l << 16) | (l << 8) | l;
+      }
+    }
+    cairo_surface_mark_dirty(surface_);
+  }
 
  private:
   FrameLibrary& library_;
@@ -66,6 +83,24 @@ void Board(Screen& s, double cx, double cy, double scale, unsigned seed) {
       if (r > 0.95) name = "prop/" + std::to_string(kind) + "g.png";
       if (x == 2 && y == 3 && seed == 1) name = "prop/6.png";
       s.Blit(name, gx + x * 78 * scale, gy + y * 68 * scale, scale);
+    }
+  }
+}
+
+// One board at full size holding every kind in every look: a row of plain props and the key,
+// a row of strong ones, a row of frozen ones, then a random mix.
+void KindsBoard(Screen& s) {
+  s.Blit("prop/cellbg.png", 270, 240);
+  const double gx = 45 + 39, gy = 240 - 220 + 20 + 34;
+  Random rnd(7u);
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 6; ++x) {
+      const int kind = x < 5 ? x : 6;
+      std::string name = "prop/" + std::to_string(kind) + ".png";
+      if (y == 4 && x < 5) name = "prop/strong-" + std::to_string(kind) + ".png";
+      if (y == 3 && x < 5) name = "prop/" + std::to_string(kind) + "g.png";
+      if (y < 3) name = "prop/" + std::to_string(static_cast<int>(rnd.Next() * 5)) + ".png";
+      s.Blit(name, gx + x * 78, gy + y * 68);
     }
   }
 }
@@ -97,6 +132,13 @@ bool WriteMockScreens(FrameLibrary& library, const std::string& dir) {
     s.Blit("allwitch/0/skillicon0.png", 60, 60, 0.8);
     s.Blit("gamepage/combo.png", 330, 240);
     ok &= s.Write(dir + "/mock-battle.png");
+  }
+  for (bool grey : {false, true}) {
+    Screen s(library);
+    s.Blit("game_bg.png", 400, 240);
+    KindsBoard(s);
+    if (grey) s.Greyscale();
+    ok &= s.Write(dir + (grey ? "/board-kinds-grey.png" : "/board-kinds.png"));
   }
   {
     Screen s(library);

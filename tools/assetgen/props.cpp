@@ -11,15 +11,18 @@ namespace {
 struct PropLook {
   Rgba color;
   const char* icon;
-  int shape;  // 0 rounded square, 1 circle, 2 rhombus, 3 shield, 4 octagon, 5 star
+  int shape;  // 0 rounded square, 1 circle, 2 rhombus, 3 shield, 4 hexagon, 5 star
 };
 
+// Every kind has its own tile outline as well as its colour and symbol, so the kinds stay
+// apart for colour-blind players and in greyscale: the round bottle and the six-cornered
+// handcuffs in particular.
 PropLook LookOf(int kind) {
   switch (kind) {
     case 0:
-      return {Rgba::Parse("#6a72ff"), "game-icons:spell-book", 0};
+      return {Rgba::Parse("#6f8dff"), "game-icons:open-book", 0};
     case 1:
-      return {Rgba::Parse("#ff4f86"), "game-icons:health-potion", 1};
+      return {Rgba::Parse("#ff4f86"), "game-icons:round-bottom-flask", 1};
     case 2:
       return {Rgba::Parse("#27c9f5"), "game-icons:cut-diamond", 2};
     case 3:
@@ -61,14 +64,16 @@ void ShapePath(Canvas& c, int shape, double cx, double cy, double rx, double ry)
                      cy - ry * 0.75);
       cairo_close_path(cr);
       break;
-    case 4: {
-      cairo_save(cr);
-      cairo_translate(cr, cx, cy);
-      cairo_scale(cr, rx / ry, 1);
-      c.Polygon(8, 0, 0, ry * 1.06, M_PI / 8);
-      cairo_restore(cr);
+    case 4:
+      // Flat top and bottom, sharp corners left and right: nothing like the bottle's circle.
+      cairo_move_to(cr, cx - rx, cy);
+      cairo_line_to(cr, cx - rx * 0.52, cy - ry);
+      cairo_line_to(cr, cx + rx * 0.52, cy - ry);
+      cairo_line_to(cr, cx + rx, cy);
+      cairo_line_to(cr, cx + rx * 0.52, cy + ry);
+      cairo_line_to(cr, cx - rx * 0.52, cy + ry);
+      cairo_close_path(cr);
       break;
-    }
     default: {
       cairo_save(cr);
       cairo_translate(cr, cx, cy);
@@ -111,76 +116,105 @@ void DrawFallbackGlyph(Canvas& c, int kind, double cx, double cy, double s, cons
   cairo_fill(c.cr());
 }
 
+// Frost over a frozen prop: a pale veil under the symbol, crystals around it.
+void Frost(Canvas& c, const Item& item, int shape, double cx, double cy, double rx, double ry,
+           bool veil) {
+  if (veil) {
+    ShapePath(c, shape, cx, cy, rx, ry);
+    c.Source({0.85, 0.95, 1, 0.35});
+    cairo_fill(c.cr());
+    return;
+  }
+  Random rnd(item.name);
+  for (int i = 0; i < 5; ++i) {
+    const double a = 2 * M_PI * (i + rnd.Range(0, 0.4)) / 5;
+    const double fx = cx + std::cos(a) * rx * 0.72, fy = cy + std::sin(a) * ry * 0.72;
+    const double fs = rnd.Range(3.5, 6);
+    for (int k = 0; k < 3; ++k) {
+      const double ang = k * M_PI / 3;
+      cairo_move_to(c.cr(), fx - fs * std::cos(ang), fy - fs * std::sin(ang));
+      cairo_line_to(c.cr(), fx + fs * std::cos(ang), fy + fs * std::sin(ang));
+    }
+    c.Stroke({1, 1, 1, 0.85}, 1.3);
+  }
+  ShapePath(c, shape, cx, cy, rx, ry);
+  c.Stroke(Rgba::Parse("#e8f7ff"), 2);
+}
+
 void Prop(Canvas& c, const Item& item) {
   const int kind = static_cast<int>(item.Number("n0", 0));
   const std::string state = item.Param("state", "normal");
   const bool strong = state == "strong", frozen = state == "frozen";
   PropLook look = LookOf(kind);
   Rgba base = look.color;
-  if (frozen) base = base.Mix(Rgba::Parse("#bfe6ff"), 0.7);
+  if (frozen) base = base.Mix(Rgba::Parse("#bfe6ff"), 0.55);
   const double w = c.width(), h = c.height();
   const double cx = w / 2, cy = h / 2;
   const double rx = w / 2 - 5, ry = h / 2 - 4;
+  cairo_t* cr = c.cr();
   if (strong) {
-    cairo_save(c.cr());
-    cairo_translate(c.cr(), cx, cy);
-    cairo_scale(c.cr(), 1, h / w);
-    c.Glow(0, 0, w * 0.55, palette::kGoldLight.With(0.9));
-    cairo_restore(c.cr());
+    // A white-hot halo: nothing gold, so a strong prop never looks like the key.
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, 1, h / w);
+    c.Glow(0, 0, w * 0.55, Rgba::Parse("#f4ecff").With(0.95));
+    cairo_restore(cr);
   }
-  // Drop shadow, body, rim and shine.
-  ShapePath(c, look.shape, cx, cy + 2, rx, ry);
-  c.Source(palette::kInk.With(0.45));
-  cairo_fill(c.cr());
+  // Drop shadow, then the body with a dark rim that parts it from the board's cells.
+  ShapePath(c, look.shape, cx, cy + 2.5, rx, ry);
+  c.Source(palette::kInk.With(0.55));
+  cairo_fill(cr);
   ShapePath(c, look.shape, cx, cy, rx, ry);
-  c.FillVertical(base.Lighter(0.35), base.Darker(0.3), cy - ry, cy + ry, true);
-  c.Stroke(strong ? palette::kGold : base.Darker(0.45), strong ? 4.5 : 2.2);
+  c.FillVertical(base.Lighter(0.42), base.Darker(0.22), cy - ry, cy + ry, true);
+  c.Stroke(base.Darker(0.68), 2.6);
+  // Bevel: a light inner edge at the top fading to a shaded one at the bottom.
+  ShapePath(c, look.shape, cx, cy, rx - 3, ry - 3);
+  cairo_pattern_t* bevel = cairo_pattern_create_linear(0, cy - ry, 0, cy + ry);
+  cairo_pattern_add_color_stop_rgba(bevel, 0, 1, 1, 1, 0.7);
+  cairo_pattern_add_color_stop_rgba(bevel, 0.5, 1, 1, 1, 0.0);
+  cairo_pattern_add_color_stop_rgba(bevel, 1, 0, 0, 0.1, 0.3);
+  cairo_set_source(cr, bevel);
+  cairo_set_line_width(cr, 2.2);
+  cairo_stroke(cr);
+  cairo_pattern_destroy(bevel);
+  // Shine on the upper half.
+  cairo_save(cr);
+  ShapePath(c, look.shape, cx, cy, rx, ry);
+  cairo_clip(cr);
+  cairo_arc(cr, cx - rx * 0.2, cy - ry * 1.25, ry * 1.2, 0, 2 * M_PI);
+  c.FillVertical({1, 1, 1, 0.42}, {1, 1, 1, 0.03}, cy - ry, cy);
+  cairo_restore(cr);
+  if (frozen) Frost(c, item, look.shape, cx, cy, rx, ry, true);
   if (strong) {
-    ShapePath(c, look.shape, cx, cy, rx - 3, ry - 3);
-    c.Stroke(palette::kGoldLight, 1.5);
-  }
-  cairo_save(c.cr());
-  ShapePath(c, look.shape, cx, cy, rx, ry);
-  cairo_clip(c.cr());
-  cairo_arc(c.cr(), cx - rx * 0.2, cy - ry * 1.25, ry * 1.2, 0, 2 * M_PI);
-  c.FillVertical({1, 1, 1, 0.5}, {1, 1, 1, 0.05}, cy - ry, cy);
-  cairo_restore(c.cr());
-  // The icon: a white silhouette with a dark shadow so it reads on every colour.
-  const double s = ry * 1.25;
-  const std::string shadow = base.Darker(0.6).Hex();
-  const std::string face = frozen ? "#eef8ff" : "#ffffff";
-  if (!c.Icon(look.icon, cx - s / 2 + 1, cy - s / 2 + 2.5, s, s, shadow)) {
-    DrawFallbackGlyph(c, kind, cx + 1, cy + 2, s * 0.8, base.Darker(0.6));
-    DrawFallbackGlyph(c, kind, cx, cy, s * 0.8, palette::kWhite);
-  } else {
-    c.Icon(look.icon, cx - s / 2, cy - s / 2 + 1, s, s, face);
-  }
-  if (frozen) {
-    // Frost: pale veil and crystal lines in the corners.
+    // A double ring, white on a dark line, readable on every colour.
     ShapePath(c, look.shape, cx, cy, rx, ry);
-    c.Source({0.85, 0.95, 1, 0.35});
-    cairo_fill(c.cr());
-    Random rnd(item.name);
-    for (int i = 0; i < 5; ++i) {
-      double fx = cx + rnd.Range(-rx * 0.8, rx * 0.8), fy = cy + rnd.Range(-ry * 0.8, ry * 0.8);
-      double fs = rnd.Range(4, 8);
-      for (int a = 0; a < 3; ++a) {
-        double ang = a * M_PI / 3;
-        cairo_move_to(c.cr(), fx - fs * std::cos(ang), fy - fs * std::sin(ang));
-        cairo_line_to(c.cr(), fx + fs * std::cos(ang), fy + fs * std::sin(ang));
-      }
-      c.Stroke({1, 1, 1, 0.9}, 1.3);
+    c.Stroke(palette::kInk, 6);
+    ShapePath(c, look.shape, cx, cy, rx, ry);
+    c.Stroke(palette::kWhite, 3.5);
+    ShapePath(c, look.shape, cx, cy, rx - 4.5, ry - 4.5);
+    c.Stroke(base.Lighter(0.7).With(0.9), 1.5);
+  }
+  // The symbol: a thick white sticker with a dark outline, so it reads on every colour (the
+  // review report draws the tile without it, symbol=none, to measure its contrast).
+  if (item.Param("symbol") != "none") {
+    const double s = ry * 1.4;
+    const Rgba top = frozen ? Rgba::Parse("#f4fbff") : palette::kWhite;
+    const Rgba bottom = base.Lighter(0.82);
+    if (!c.OutlinedIcon(look.icon, cx - s / 2, cy - s / 2 + 1, s, s, top, bottom,
+                        base.Darker(0.86), 2.8, 0.3)) {
+      DrawFallbackGlyph(c, kind, cx + 1, cy + 2, s * 0.8, base.Darker(0.6));
+      DrawFallbackGlyph(c, kind, cx, cy, s * 0.8, palette::kWhite);
     }
-    ShapePath(c, look.shape, cx, cy, rx, ry);
-    c.Stroke(Rgba::Parse("#e8f7ff"), 2);
   }
+  if (frozen) Frost(c, item, look.shape, cx, cy, rx, ry, false);
   if (strong) {
     for (int i = 0; i < 3; ++i) {
-      double sx = cx + rx * (i == 0 ? 0.7 : i == 1 ? -0.75 : 0.5);
-      double sy = cy + ry * (i == 0 ? -0.65 : i == 1 ? 0.3 : 0.75);
-      c.Star(4, sx, sy, 6 - i, 1.5, 0);
+      const double sx = cx + rx * (i == 0 ? 0.7 : i == 1 ? -0.75 : 0.5);
+      const double sy = cy + ry * (i == 0 ? -0.65 : i == 1 ? 0.3 : 0.75);
+      c.Star(4, sx, sy, 7 - i, 1.8, 0);
       c.Source(palette::kWhite);
-      cairo_fill(c.cr());
+      cairo_fill_preserve(cr);
+      c.Stroke(palette::kInk.With(0.6), 1);
     }
   }
 }
@@ -261,7 +295,7 @@ void HintButton(Canvas& c, const Item& item) {
   if (!c.Icon("game-icons:fairy-wand", 10, (h - s) / 2, s, s, "#ffffff"))
     c.Star(5, 10 + s / 2, h / 2, s / 2, s / 4.5, 0), c.Source(palette::kWhite), cairo_fill(c.cr());
   c.Text("Auto", Font::kTitle, h * 0.32, w * 0.62, h * 0.36, palette::kWhite, palette::kInk, 3);
-  c.Icon("game-icons:cut-diamond", w * 0.46, h * 0.56, h * 0.28, h * 0.28, "#bff3ff");
+  DrawDiamond(c, w * 0.46 + h * 0.14, h * 0.7, h * 0.3);
   c.Text("20", Font::kNumber, h * 0.3, w * 0.72, h * 0.7, palette::kGoldLight, palette::kInk, 3);
 }
 

@@ -10,6 +10,14 @@ namespace assetgen {
 
 namespace {
 
+// The Vampire Queen of the story and her bats, in the game's drawn style.
+const char* const kVampire = "game-icons:female-vampire";
+const Rgba kVampireSkin{0.86, 0.78, 0.95, 1};
+const Rgba kBat{0.36, 0.22, 0.5, 1};
+// The Moon Gem of the story: not the diamonds the player earns, so not their picture.
+const char* const kMoonGem = "game-icons:crystal-shine";
+const Rgba kMoonGemColor{1.0, 0.94, 0.66, 1};
+
 void Sky(Canvas& c, double w, double h, const Rgba& top, const Rgba& bottom,
          const std::string& seed, int stars) {
   cairo_rectangle(c.cr(), 0, 0, w, h);
@@ -262,9 +270,7 @@ void PropTile(Canvas& c, int kind, double x, double y, double s) {
 void HelpPage(Canvas& c, const Item& item) {
   const double w = c.width(), h = c.height();
   const int page = static_cast<int>(item.Number("n0", 0));
-  c.RoundRect(4, 4, w - 8, h - 8, 30);
-  c.FillVertical(palette::kCream, Rgba::Parse("#f0d8a8"), 0, h, true);
-  c.Stroke(palette::kGold, 6);
+  DrawPanelFrame(c, 5, 5, w - 10, h - 10, 30, palette::kCream, Rgba::Parse("#f0d8a8"));
   static const char* kTitles[3] = {"Match three!", "What the props do", "Skills and witches"};
   c.Text(kTitles[page], Font::kTitle, 38, w / 2, 46, Rgba::Parse("#7b3ad6"), palette::kWhite, 5);
   const Rgba ink = palette::kInk;
@@ -308,7 +314,7 @@ void HelpPage(Canvas& c, const Item& item) {
     plate.params["part"] = "ring";
     DrawItem(sub, plate);
     cairo_restore(c.cr());
-    c.Icon("game-icons:spell-book", 123, 163, 70, 70, "#ffffff");
+    c.Icon("game-icons:open-book", 123, 163, 70, 70, "#ffffff");
   }
 }
 
@@ -345,32 +351,35 @@ void Story(Canvas& c, const Item& item) {
       WitchAt(c, 1, 130, 104, 0.34);
       break;
     case 2:
-      c.Icon("noto:woman-vampire", ix, iy, is, is);
+      c.Glow(w / 2, iy + is / 2, is * 0.6, Rgba::Parse("#ff2a5a").With(0.45));
+      DrawSticker(c, kVampire, ix, iy, is, is, kVampireSkin, 3.5);
       break;
     case 3:
-      c.Icon("noto:gem-stone", ix + is * 0.2, iy + is * 0.2, is * 0.6, is * 0.6);
-      c.Icon("noto:bat", 10, 10, 70, 70);
-      c.Icon("noto:bat", w - 80, 40, 70, 70);
+      c.Glow(w / 2, iy + is / 2, is * 0.45, kMoonGemColor.With(0.6));
+      DrawSticker(c, kMoonGem, ix + is * 0.2, iy + is * 0.2, is * 0.6, is * 0.6, kMoonGemColor);
+      DrawSticker(c, "game-icons:bat", 10, 10, 70, 70, kBat);
+      DrawSticker(c, "game-icons:bat", w - 80, 40, 70, 70, kBat);
       break;
     case 4:
-      c.Icon("noto:spider", 10, iy, 110, 110);
-      c.Icon("noto:ogre", w - 120, iy, 110, 110);
-      c.Icon("noto:zombie", w / 2 - 55, iy + 70, 110, 110);
+      DrawRecipeAt(c, "monster", 240, 240, 5, 0, iy - 10, 0.55);
+      DrawRecipeAt(c, "monster", 240, 240, 11, w - 132, iy - 10, 0.55);
+      DrawRecipeAt(c, "monster", 240, 240, 10, w / 2 - 66, iy + 60, 0.55);
       break;
     case 5:
       WitchAt(c, 0, w / 2 - 84, 16, 0.7);
       break;
     case 6:
       for (int i = 0; i < 3; ++i) PropTile(c, i, 20 + i * 78, h * 0.25, 72);
-      c.Icon("noto:sparkles", w / 2 - 40, h * 0.45, 80, 80);
+      DrawSticker(c, "game-icons:sparkles", w / 2 - 40, h * 0.45, 80, 80, palette::kGoldLight);
       break;
     default:
       // Cirno sends the Moon Gem home and the moon shines again.
       c.Glow(w * 0.64, 70, 90, palette::kGoldLight.With(0.6));
       Moon(c, w * 0.64, 70, 46);
-      c.Icon("noto:gem-stone", w * 0.64 - 22, 48, 44, 44);
+      DrawSticker(c, kMoonGem, w * 0.64 - 22, 48, 44, 44, kMoonGemColor, 2.5);
       for (int i = 0; i < 4; ++i)
-        c.Icon("noto:sparkles", 96 + i * 20, 150 - i * 24, 26 - i * 2, 26 - i * 2);
+        DrawSticker(c, "game-icons:sparkles", 96 + i * 20, 150 - i * 24, 26 - i * 2, 26 - i * 2,
+                    palette::kGoldLight, 1.5);
       WitchAt(c, 0, 4, h - 86 - 130, 0.43);
       break;
   }
@@ -402,7 +411,7 @@ void Ending(Canvas& c, const Item& item) {
       WitchAt(c, n, x, y, s);
     }
   } else {
-    c.Icon("noto:woman-vampire", w * 0.15, h * 0.25, w * 0.7, w * 0.7);
+    DrawSticker(c, kVampire, w * 0.15, h * 0.25, w * 0.7, w * 0.7, kVampireSkin, 3.5);
     // Her sobbing shown as a thought bubble beside her head, not stuck on it.
     const double bx = w * 0.8, by = h * 0.2;
     cairo_arc(c.cr(), bx, by, 50, 0, 2 * M_PI);
@@ -413,8 +422,14 @@ void Ending(Canvas& c, const Item& item) {
     c.Source(palette::kCream.With(0.95));
     cairo_fill_preserve(c.cr());
     c.Stroke(palette::kGold, 3);
-    c.Icon("noto:loudly-crying-face", bx - 36, by - 36, 72, 72);
-    for (int i = 0; i < 3; ++i) c.Icon("noto:bat", 20 + i * 95, 30 + (i % 2) * 40, 70, 70);
+    DrawSticker(c, kVampire, bx - 34, by - 38, 68, 68, kVampireSkin, 2);
+    for (int s = -1; s <= 1; s += 2) {  // her tears, big enough to read in the bubble
+      cairo_move_to(c.cr(), bx + s * 9, by - 8);
+      cairo_curve_to(c.cr(), bx + s * 16, by + 6, bx + s * 6, by + 14, bx + s * 12, by + 30);
+      c.Stroke(Rgba::Parse("#6fc8ff"), 5);
+    }
+    for (int i = 0; i < 3; ++i)
+      DrawSticker(c, "game-icons:bat", 20 + i * 95, 30 + (i % 2) * 40, 70, 70, kBat);
   }
   c.RoundRect(3, 3, w - 6, h - 6, 20);
   c.Stroke(palette::kGold, 6);
@@ -477,19 +492,21 @@ void MapTile(Canvas& c, const Item& item) {
 void MapDeco(Canvas& c, const Item& item) {
   const double w = c.width(), h = c.height();
   static const char* kIcons[8] = {
-      "noto:castle",         "noto:mushroom",       "noto:evergreen-tree",  "noto:crystal-ball",
-      "noto:jack-o-lantern", "noto:deciduous-tree", "noto:japanese-castle", "noto:milky-way"};
+      "game-icons:castle",     "game-icons:spotted-mushroom", "game-icons:pine-tree",
+      "game-icons:crystal-ball", "game-icons:pumpkin-lantern", "game-icons:oak",
+      "game-icons:pagoda",     "game-icons:galaxy"};
+  static const char* kColors[8] = {"#b8a8d8", "#ff6a5a", "#3fa86a", "#8fd8ff",
+                                   "#ff9a2a", "#6ac04a", "#e05a4a", "#c8a0ff"};
   const int k = static_cast<int>(item.Number("n0", 0)) % 8;
   c.GlowEllipse(w / 2, h * 0.86, w * 0.4, h * 0.12, palette::kInk.With(0.45));
-  if (!c.Icon(kIcons[k], 8, 8, w - 16, h - 16))
+  if (!DrawSticker(c, kIcons[k], 10, 10, w - 20, h - 20, Rgba::Parse(kColors[k])))
     Tree(c, w / 2, h - 8, h * 0.9, Rgba::Parse("#1f3a3a"));
 }
 
 void LeadPage(Canvas& c, const Item& item) {
   const double w = c.width(), h = c.height();
-  c.RoundRect(4, 4, w - 8, h - 8, 26);
-  c.FillVertical(Rgba::Parse("#4a2f8a").With(0.95), Rgba::Parse("#24164a").With(0.95), 0, h, true);
-  c.Stroke(palette::kGold, 5);
+  DrawPanelFrame(c, 5, 5, w - 10, h - 10, 26, Rgba::Parse("#4a2f8a").With(0.95),
+                 Rgba::Parse("#24164a").With(0.95));
   const bool click = item.Param("page") == "click";
   const int n = static_cast<int>(item.Number("n0", 0));
   if (click) {
@@ -540,13 +557,13 @@ void SplashTitle(Canvas& c, const Item&) {
          8);
 }
 
+// The loading gauge: a gold band between the two rings of the magic circle it lies on. The game
+// uncovers it as a sweep, so it holds nothing but the band (a shape inside would show cut).
 void MagicGauge(Canvas& c, const Item&) {
-  const double w = c.width(), cx = w / 2;
-  cairo_arc(c.cr(), cx, cx, cx - 8, 0, 2 * M_PI);
-  cairo_arc_negative(c.cr(), cx, cx, cx - 30, 2 * M_PI, 0);
-  c.FillRadial(palette::kWhite, palette::kGold, cx, cx, cx);
-  c.Star(5, cx, cx, cx * 0.55, cx * 0.22, 0);
-  c.FillRadial(palette::kGoldLight.Lighter(0.5), palette::kGold, cx, cx, cx * 0.55);
+  const double w = c.width(), cx = w / 2, R = cx - 3;
+  cairo_arc(c.cr(), cx, cx, R, 0, 2 * M_PI);
+  cairo_arc_negative(c.cr(), cx, cx, R * 0.8, 2 * M_PI, 0);
+  c.FillRadial(palette::kWhite.With(0.85), palette::kGold.With(0.85), cx, cx, cx);
 }
 
 }  // namespace

@@ -26,7 +26,15 @@ void Selector(Canvas& c, const Item&) {
 
 void Hand(Canvas& c, const Item&) {
   const double w = c.width(), h = c.height();
-  if (c.Icon("noto:backhand-index-pointing-up", 2, 2, w - 4, h - 4)) return;
+  // The motif points down to the right; turned so the finger points straight up.
+  cairo_save(c.cr());
+  cairo_translate(c.cr(), w / 2, h / 2);
+  cairo_rotate(c.cr(), -0.75 * M_PI);
+  const double s = std::fmin(w, h) - 8;
+  const bool drawn = DrawSticker(c, "game-icons:pointing", -s / 2, -s / 2, s, s,
+                                 Rgba::Parse("#ffe0c8"));
+  cairo_restore(c.cr());
+  if (drawn) return;
   c.RoundRect(w * 0.38, 4, w * 0.22, h * 0.6, w * 0.11);
   c.RoundRect(w * 0.2, h * 0.45, w * 0.6, h * 0.5, w * 0.2);
   c.FillVertical(Rgba::Parse("#ffe0c8"), Rgba::Parse("#f0b890"), 0, h, true);
@@ -209,7 +217,7 @@ void PassivePanel(Canvas& c, const Item&) {
   c.RoundRect(3, 3, w - 6, h - 6, 16);
   c.FillVertical(Rgba::Parse("#2a1a52").With(0.92), Rgba::Parse("#140a2e").With(0.92), 0, h, true);
   c.Stroke(palette::kGold, 3);
-  static const char* kIcons[4] = {"game-icons:broadsword", "game-icons:spell-book",
+  static const char* kIcons[4] = {"game-icons:broadsword", "game-icons:open-book",
                                   "game-icons:heart-plus", "game-icons:crowned-heart"};
   static const char* kColors[4] = {"#ff9a6a", "#9aa2ff", "#ff8fb8", "#7be08a"};
   const double pos[4][2] = {{30, 35}, {140, 35}, {30, 80}, {140, 80}};
@@ -248,11 +256,7 @@ void Roller(Canvas& c, const Item&) {
 
 void ResultBoard(Canvas& c, const Item&) {
   const double w = c.width(), h = c.height();
-  c.RoundRect(4, 30, w - 8, h - 34, 30);
-  c.FillVertical(Rgba::Parse("#4a2f8a"), Rgba::Parse("#1f1240"), 30, h, true);
-  c.Stroke(palette::kGold, 5);
-  c.RoundRect(14, 40, w - 28, h - 54, 22);
-  c.Stroke(palette::kGoldLight.With(0.4), 2);
+  DrawPanelFrame(c, 5, 30, w - 10, h - 35, 30, Rgba::Parse("#4a2f8a"), Rgba::Parse("#1f1240"));
   for (int i = 0; i < 3; ++i) {
     double y = 215 - 71.5 * i;  // rows of the results, counted from the bottom
     c.RoundRect(70, h - y - 26, w - 110, 52, 26);

@@ -47,7 +47,8 @@ bool WriteCharMap(const Item& item, const std::string& path) {
   const Rgba top = ParamColor(item, "top", palette::kGoldLight);
   const Rgba bottom = ParamColor(item, "bottom", palette::kGold);
   const Rgba outline = ParamColor(item, "outline", palette::kInk);
-  const Font font = item.Param("font") == "title" ? Font::kTitle : Font::kNumber;
+  const std::string face = item.Param("font");
+  const Font font = face == "title" ? Font::kTitle : face == "text" ? Font::kText : Font::kNumber;
   const double stroke = std::fmax(1.5, ch * 0.09);
   const double size = ch * item.Number("size", 1.0);
   for (size_t i = 0; i < glyphs.size(); ++i) {
@@ -65,7 +66,11 @@ bool WriteCharMap(const Item& item, const std::string& path) {
     cairo_new_path(cr);
     cairo_move_to(cr, cx - c.TextWidth(glyphs[i], font, fs) / 2, cy + (fe.ascent - fe.descent) / 2);
     cairo_text_path(cr, glyphs[i].c_str());
-    c.FillVertical(top, bottom, ch * 0.15, ch * 0.85);
+    // The face a little bolder than the font, still well short of closing its holes.
+    c.FillVertical(top, bottom, ch * 0.15, ch * 0.85, true);
+    cairo_set_line_width(cr, ch * 0.05);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
     cairo_restore(cr);
   }
   cairo_destroy(cr);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "data/config.h"
 #include "data/datamanager.h"
 #include "engine/core/services.h"
 #include "engine/resource/spriteframecache.h"
@@ -59,6 +60,10 @@ engine::Scene* OpenBattle(const Arguments& args, std::string* error) {
     return nullptr;
   }
   info.level = level - 1;
+  if (!config::IsInPlainAI(info.level) && !config::isInWitchAi(info.level)) {
+    *error = "level " + args[0] + " has no opponent (a chest on the map)";
+    return nullptr;
+  }
   LoadServices();
   // Always a normal battle, never the guided first one or its follow-up (for this run only).
   datamanager::FirstGameManager::SetIsFirstStart(false);

@@ -9,6 +9,10 @@
 #include "engine/core/services.h"
 #include "engine/resource/spriteframecache.h"
 #include "gamepage/gamepage.h"
+#include "shell/cendanimate.h"
+#include "shell/cfirstanimate.h"
+#include "shell/helpscene.h"
+#include "shell/mainpage.h"
 #include "shell/resourcelists.h"
 #include "util/musicutil.h"
 #include "util/windowutil.h"
@@ -72,6 +76,17 @@ engine::Scene* OpenBattle(const Arguments& args, std::string* error) {
   return GamePage::scene(info);
 }
 
+// A screen that takes no arguments, after the loading steps.
+template <engine::Scene* (*kMake)()>
+engine::Scene* OpenScreen(const Arguments& args, std::string* error) {
+  if (!args.empty()) {
+    *error = "takes no arguments";
+    return nullptr;
+  }
+  LoadServices();
+  return kMake();
+}
+
 struct Target {
   const char* name;
   const char* usage;
@@ -80,6 +95,10 @@ struct Target {
 
 const Target kTargets[] = {
     {"battle", "battle:LEVEL:DIFFICULTY[:WITCH]", &OpenBattle},
+    {"menu", "menu", &OpenScreen<&MainPage::scene>},
+    {"help", "help", &OpenScreen<&HelpScene::scene>},
+    {"opening", "opening", &OpenScreen<&CFirstAnimate::scene>},
+    {"ending", "ending", &OpenScreen<&CEndAnimate::scene>},
 };
 
 Arguments Split(const std::string& text) {

@@ -38,7 +38,8 @@ const engine::Point kRowPos[UpgradePage::kRows] = {{-360, 380}, {-360, 280}, {-3
                                                    {-360, 80}};
 constexpr float kSlide = 500;
 constexpr int kWitchZ = INT_MAX - 1;
-constexpr int kDialogZ = 3;
+// Above the witch and the browse buttons, so nothing covers the question.
+constexpr int kDialogZ = INT_MAX;
 constexpr char kSelectSound[] = "music/menuselect.ogg";
 
 bool IsActiveRow(int row) {

@@ -7,8 +7,6 @@
 
 #include "engine/action/actions.h"
 #include "engine/base/random.h"
-#include "engine/core/director.h"
-#include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "gamepage/proplayer/prop.h"
 #include "gamepage/proplayer/prophandler.h"
@@ -42,7 +40,7 @@ void IceWitch::WillSubHP(int* amount) {
 
 void IceWitch::Reset() {
   // The sprites and held props belong to the last battle's boards, which are going away.
-  ++battle_;
+  ForgetLastBattle();
   frozen_infos_.clear();
   storm_infos_.clear();
   frozen_begin_ = 0;
@@ -56,13 +54,6 @@ void IceWitch::Reset() {
 void IceWitch::PlaySounds(int skill) const {
   MusicUtil::PlayEffectMusic("music/cm/block_skill.ogg");
   MusicUtil::PlayEffectMusic("music/1/skill_" + std::to_string(skill) + ".ogg");
-}
-
-void IceWitch::After(float seconds, std::function<void()> call) {
-  engine::Node* runner = engine::Director::SharedInstance()->running_scene();
-  if (!runner) runner = prop_layer_;
-  runner->RunAction(engine::Sequence::create(
-      {engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(call))}));
 }
 
 bool IceWitch::IsHeld(int x, int y) const {
@@ -123,7 +114,6 @@ void IceWitch::UseActiveSkillOne(int n) {
   PropLayer* own = prop_layer_;
   PropLayer* oppo = own ? own->oppo_layer() : nullptr;
   if (!oppo) return;
-  const int battle = battle_;
   const int begin = static_cast<int>(frozen_infos_.size());
   const float bs = WindowUtil::button_scale;
   const engine::Point start = (own->center_position(2, 2) + own->center_position(3, 3)) / 2;
@@ -135,7 +125,7 @@ void IceWitch::UseActiveSkillOne(int n) {
     const engine::Point target = oppo->center_position(cell.first, cell.second);
     engine::Sprite* arrow = handler ? handler->GetAvailableNode() : nullptr;
     if (!arrow) {
-      IceOppo(battle, index);
+      IceOppo(index);
       continue;
     }
     handler->ResetNode(arrow);
@@ -148,15 +138,15 @@ void IceWitch::UseActiveSkillOne(int n) {
         {engine::DelayTime::create(i * kArrowGap), engine::Show::create(),
          engine::Spawn::create({engine::ScaleTo::create(kArrowSeconds, oppo->GetScaleFactor() * bs),
                                 engine::MoveTo::create(kArrowSeconds, target)}),
-         PropHandler::LandingOf(arrow, [this, battle, index] { IceOppo(battle, index); }),
+         PropHandler::LandingOf(arrow, ThisBattle([this, index] { IceOppo(index); })),
          engine::Hide::create()}));
   }
-  After(kFrozenSeconds, [this, battle, begin, n] { CancelFrozen(battle, begin, n); });
+  After(kFrozenSeconds, [this, begin, n] { CancelFrozen(begin, n); });
 }
 
-void IceWitch::IceOppo(int battle, int index) {
+void IceWitch::IceOppo(int index) {
   // An arrow that arrives after its cast was released holds nothing.
-  if (battle != battle_ || index < frozen_begin_) return;
+  if (index < frozen_begin_) return;
   Hold(&frozen_infos_, index);
   Prop* prop = frozen_infos_[index].prop;
 
@@ -188,8 +178,7 @@ void IceWitch::IceOppo(int battle, int index) {
        AnimationOf("prop/anim/arrow/iceHit/iceHit000", 11, 1.0f / 30), engine::Hide::create()}));
 }
 
-void IceWitch::CancelFrozen(int battle, int begin, int count) {
-  if (battle != battle_) return;
+void IceWitch::CancelFrozen(int begin, int count) {
   HurtOppo(kFrozenHurtPerProp * count);
   ReleaseRecords(&frozen_infos_, begin, begin + count, &frozen_begin_);
 }
@@ -227,7 +216,6 @@ void IceWitch::UseActiveSkillTwo(int n) {
   PropLayer* own = prop_layer_;
   if (!own || !own->oppo_layer()) return;
   if (!weak_sprites_[0]) MakeWeakSprites();
-  const int battle = battle_;
   const int cast = ++weak_cast_;
   const float bs = WindowUtil::button_scale;
 
@@ -250,7 +238,7 @@ void IceWitch::UseActiveSkillTwo(int n) {
       engine::DelayTime::create(kWeakDelay),
       engine::CallFunc::create([pulse, bs] { pulse->set_scale(bs * 0.7f); })};
   for (int i = 0; i < n; ++i) {
-    steps.push_back(engine::CallFunc::create([this, battle] { RepeatWeaking(battle); }));
+    steps.push_back(engine::CallFunc::create(ThisBattle([this] { RepeatWeaking(); })));
     steps.push_back(engine::DelayTime::create(1));
   }
   engine::Action* seconds = engine::Sequence::create(steps);
@@ -264,11 +252,10 @@ void IceWitch::UseActiveSkillTwo(int n) {
     band->RunAction(engine::RepeatForever::create(
         AnimationOf("prop/anim/weak/weak_ani/weak_ani000", 20, 1.0f / 30)));
   }
-  After(n + kWeakDelay, [this, battle, cast] { CancelWeak(battle, cast); });
+  After(n + kWeakDelay, [this, cast] { CancelWeak(cast); });
 }
 
-void IceWitch::RepeatWeaking(int battle) {
-  if (battle != battle_) return;
+void IceWitch::RepeatWeaking() {
   is_weaking_ = true;
   const float bs = WindowUtil::button_scale;
   weak_sprites_[3]->RunAction(engine::Sequence::create(
@@ -291,8 +278,8 @@ void IceWitch::ResetNode(engine::Node* node) {
   node->set_opacity(255);
 }
 
-void IceWitch::CancelWeak(int battle, int cast) {
-  if (battle != battle_ || cast != weak_cast_) return;
+void IceWitch::CancelWeak(int cast) {
+  if (cast != weak_cast_) return;
   is_weaking_ = false;
   for (engine::Sprite* sprite : weak_sprites_) sprite->set_visible(false);
   weak_bg_->set_visible(false);
@@ -309,7 +296,6 @@ void IceWitch::UseActiveSkillThree(int n) {
   PropLayer* own = prop_layer_;
   PropLayer* oppo = own ? own->oppo_layer() : nullptr;
   if (!oppo) return;
-  const int battle = battle_;
   const int begin = static_cast<int>(storm_infos_.size());
   const float bs = WindowUtil::button_scale;
   for (int i = 0; i < kStormCellCount; ++i) {
@@ -331,18 +317,17 @@ void IceWitch::UseActiveSkillThree(int n) {
         {engine::Show::create(),
          engine::Spawn::create({engine::ScaleTo::create(kArrowSeconds, oppo->GetScaleFactor() * bs),
                                 engine::MoveTo::create(kArrowSeconds, target)}),
-         engine::CallFunc::create([this, battle, index] { StormOppo(battle, index); }),
+         engine::CallFunc::create(ThisBattle([this, index] { StormOppo(index); })),
          engine::Hide::create(), engine::DelayTime::create(0.4f),
          engine::MoveTo::create(0, start)});
     // The arrow goes once its volleys are over, so casts do not pile sprites up on the board.
     arrow->RunAction(engine::Sequence::create(
         {engine::Repeat::create(volley, kStormVolleys), engine::RemoveSelf::create()}));
   }
-  After(kStormSeconds, [this, battle, begin, n] { CancelStorm(battle, begin, n); });
+  After(kStormSeconds, [this, begin, n] { CancelStorm(begin, n); });
 }
 
-void IceWitch::StormOppo(int battle, int index) {
-  if (battle != battle_) return;
+void IceWitch::StormOppo(int index) {
   const LockInfo& info = storm_infos_[index];
   Prop* prop = prop_layer_->oppo_layer()->prop_at(info.x, info.y);
   // The volleys after the release only snow; they hold nothing again.
@@ -353,8 +338,7 @@ void IceWitch::StormOppo(int battle, int index) {
       {AnimationOf("prop/anim/storm/snow/snow000", 13, 1.0f / 30), engine::Hide::create()}));
 }
 
-void IceWitch::CancelStorm(int battle, int begin, int hurt) {
-  if (battle != battle_) return;
+void IceWitch::CancelStorm(int begin, int hurt) {
   HurtOppo(hurt);
   ReleaseRecords(&storm_infos_, begin, begin + kStormCellCount, &storm_begin_);
 }

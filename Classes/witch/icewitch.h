@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 #include <utility>
 
 #include "witch/witch.h"
@@ -60,18 +59,14 @@ class IceWitch : public Witch {
   engine::Sprite* weak_ani_sprite(int i) const { return weak_ani_sprites_[i]; }
 
  private:
-  // Action call-backs; `battle` is the battle the cast belongs to.
-  void IceOppo(int battle, int index);
-  void CancelFrozen(int battle, int begin, int count);
-  void RepeatWeaking(int battle);
+  // Action call-backs (each made for its battle with ThisBattle).
+  void IceOppo(int index);
+  void CancelFrozen(int begin, int count);
+  void RepeatWeaking();
   void ResetNode(engine::Node* node);
-  void CancelWeak(int battle, int cast);
-  void StormOppo(int battle, int index);
-  void CancelStorm(int battle, int begin, int hurt);
-
-  // Runs `call` after `seconds` on the scene current now (the own board when there is none), so
-  // a scene replaced first drops it.
-  void After(float seconds, std::function<void()> call);
+  void CancelWeak(int cast);
+  void StormOppo(int index);
+  void CancelStorm(int begin, int hurt);
   // The cast's own side shows the damage it dealt the other side, unless the battle has ended.
   void HurtOppo(int amount);
   bool IsHeld(int x, int y) const;
@@ -91,7 +86,6 @@ class IceWitch : public Witch {
   engine::Sprite* weak_sprites_[4] = {};
   engine::Sprite* weak_bg_ = nullptr;
   engine::Sprite* weak_ani_sprites_[4] = {};
-  // Counts battles (Reset) and casts of skill 1, so that late call-backs know they are stale.
-  int battle_ = 0;
+  // Counts casts of skill 1: only the latest one ends the weakening.
   int weak_cast_ = 0;
 };

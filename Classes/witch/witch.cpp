@@ -1,6 +1,13 @@
 #include "witch/witch.h"
 
+#include <utility>
+
 #include "data/config.h"
+#include "engine/action/callbacks.h"
+#include "engine/action/delaytime.h"
+#include "engine/action/sequence.h"
+#include "engine/core/director.h"
+#include "engine/scene/scene.h"
 #include "gamepage/proplayer/prop.h"
 #include "gamepage/proplayer/prophandler.h"
 #include "gamepage/proplayer/proplayer.h"
@@ -52,15 +59,30 @@ void Witch::UseComboSkill() {
       board->MarkForSkill(x, y);
       ++count;
       if (handler) {
-        handler->RunKnifeAnimation(board->center_position(x, y), [this, force] {
-          int amount = force;
-          SubOppoHP(nullptr, &amount);
-        });
+        handler->RunKnifeAnimation(board->center_position(x, y), ThisBattle([this, force] {
+                                     int amount = force;
+                                     SubOppoHP(nullptr, &amount);
+                                   }));
       }
     }
   }
   board->displaySkillHurt(count * force);
   board->RemoveSkillMarked();
+}
+
+std::function<void()> Witch::ThisBattle(std::function<void()> call) {
+  const int battle = battle_;
+  return [this, battle, call = std::move(call)] {
+    if (battle == battle_) call();
+  };
+}
+
+void Witch::After(float seconds, std::function<void()> call) {
+  engine::Node* runner = engine::Director::SharedInstance()->running_scene();
+  if (!runner) runner = prop_layer_;
+  if (!runner) return;
+  runner->RunAction(engine::Sequence::create(
+      {engine::DelayTime::create(seconds), engine::CallFunc::create(ThisBattle(std::move(call)))}));
 }
 
 void Witch::ResetUnfinishedNote() {

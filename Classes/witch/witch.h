@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/base/ref.h"
 
 class PropLayer;
@@ -60,6 +62,15 @@ class Witch : public engine::Ref {
  protected:
   Witch() = default;
 
+  // A new battle begins (every witch class calls it from Reset()): every call made by ThisBattle
+  // before it does nothing from now on, since it would act on the last battle's boards.
+  void ForgetLastBattle() { ++battle_; }
+  // `call`, made to do nothing once the battle it was made in has been forgotten.
+  std::function<void()> ThisBattle(std::function<void()> call);
+  // Runs `call` of this battle after `seconds` on the scene current now (the own board when
+  // there is none), so a scene replaced first drops it.
+  void After(float seconds, std::function<void()> call);
+
   bool is_weaking_ = false;
   bool can_be_hurt_ = true;
   bool unlocked_ = false;
@@ -74,6 +85,8 @@ class Witch : public engine::Ref {
   int unfinished_oppo_value_ = 0;
 
  private:
+  int battle_ = 0;
+
   // Runs active skill 1, 2 or 3 (numbered from one, as the notes keep them) with `force`.
   void RunNotedSkill(int skill, int force);
 };

@@ -1,6 +1,7 @@
-// A cold start of the game to its main menu: the loading screen preloads one sound or frame list
-// a frame, so at 60 frames a second it cannot take less than its frames; every frame whose work
-// takes longer than 1/60 s stretches the start.
+// A cold start of the game to its main menu, every frame drawn offscreen (pictures are decoded
+// when first drawn; sounds are recorded, not decoded). The loading screen preloads one sound or
+// frame list a frame, so at 60 frames a second it cannot take less than its frames; every frame
+// whose work takes longer than 1/60 s stretches the start.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "data/config.h"
 #include "engine/platform/headless/harness.h"
+#include "engine/platform/headless/headlesscapture.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/memorystoragebackend.h"
 #include "engine/storage/storedsettings.h"
@@ -37,6 +39,7 @@ void BM_ColdStartToMainMenu(benchmark::State& state) {
     engine::HeadlessHarness::Options options;
     options.asset_root = COVEN_RESOURCES_DIR;
     auto harness = std::make_unique<engine::HeadlessHarness>(options);
+    auto capture = std::make_unique<engine::HeadlessCapture>(harness.get());
     engine::StoredSettings::SharedInstance()->set_backend(
         std::make_unique<engine::MemoryStorageBackend>());
     config::ClearTables();
@@ -63,6 +66,7 @@ void BM_ColdStartToMainMenu(benchmark::State& state) {
     frames += count;
 
     state.PauseTiming();
+    capture.reset();
     harness.reset();
     engine::StoredSettings::SharedInstance()->set_backend(nullptr);
     state.ResumeTiming();

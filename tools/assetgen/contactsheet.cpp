@@ -16,6 +16,7 @@
 #include "tools/assetgen/framelibrary.h"
 #include "tools/assetgen/manifest.h"
 #include "tools/assetgen/mockscreens.h"
+#include "tools/assetgen/soundsheet.h"
 
 namespace assetgen {
 
@@ -118,6 +119,7 @@ bool WriteContactSheets(const std::string& manifest_path, const std::string& res
   ok &= WriteSheet(dir + "/buttons.png", "buttons", buttons);
   ok &= WriteSheet(dir + "/large.png", "screens, panels and other large pictures", large, 420, 4);
   ok &= WriteMockScreens(library, dir);
+  ok &= WriteSoundSheet(manifest, resources, dir + "/sounds.png");
   std::printf("assetgen: contact sheets in %s\n", dir.c_str());
   return ok;
 }

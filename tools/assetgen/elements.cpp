@@ -124,26 +124,34 @@ void WeakBand(Canvas& c, const Item& item) {
   }
 }
 
+// The flying knife: a steel blade with a dark outline, a gold guard and the orange grip of
+// the knife prop, so it reads as that prop in flight.
 void Knife(Canvas& c, const Item&) {
   const double w = c.width(), h = c.height();
-  cairo_move_to(c.cr(), w * 0.35, h * 0.3);
-  cairo_line_to(c.cr(), w - 2, h / 2);
-  cairo_line_to(c.cr(), w * 0.35, h * 0.72);
-  cairo_close_path(c.cr());
-  c.FillVertical(palette::kWhite, Rgba::Parse("#a8b8d8"), h * 0.3, h * 0.72, true);
-  c.Stroke(Rgba::Parse("#4a4a6a"), 1.5);
-  c.RoundRect(w * 0.28, h * 0.15, w * 0.07, h * 0.7, 3);
-  c.Source(palette::kGold);
-  cairo_fill(c.cr());
-  c.RoundRect(2, h * 0.38, w * 0.27, h * 0.24, 4);
-  c.Source(Rgba::Parse("#ff8a2a"));
-  cairo_fill(c.cr());
+  cairo_t* cr = c.cr();
+  cairo_move_to(cr, w * 0.35, h * 0.28);
+  cairo_curve_to(cr, w * 0.7, h * 0.26, w * 0.9, h * 0.36, w - 3, h / 2);
+  cairo_line_to(cr, w * 0.35, h * 0.72);
+  cairo_close_path(cr);
+  c.FillVertical(palette::kWhite, Rgba::Parse("#8fa8d0"), h * 0.28, h * 0.72, true);
+  c.Stroke(palette::kInk, 2);
+  cairo_move_to(cr, w * 0.38, h * 0.42);
+  cairo_line_to(cr, w * 0.88, h * 0.46);
+  c.Stroke(palette::kWhite.With(0.9), 1.5);
+  c.RoundRect(w * 0.27, h * 0.12, w * 0.08, h * 0.76, 3);
+  c.FillVertical(palette::kGoldLight, palette::kGold, h * 0.12, h * 0.88, true);
+  c.Stroke(palette::kInk, 1.8);
+  c.RoundRect(3, h * 0.36, w * 0.25, h * 0.28, 5);
+  c.FillVertical(Rgba::Parse("#ffb05a"), Rgba::Parse("#d8601a"), h * 0.36, h * 0.64, true);
+  c.Stroke(palette::kInk, 1.8);
 }
 
+// The flying handcuffs: the prop's symbol, white with a dark outline, in its green glow.
 void Handcuff(Canvas& c, const Item&) {
   const double w = c.width();
-  c.Glow(w / 2, w / 2, w / 2, Rgba::Parse("#7dff9a").With(0.5));
-  if (!c.Icon("game-icons:handcuffs", 6, 6, w - 12, w - 12, "#e8ffe8")) {
+  c.Glow(w / 2, w / 2, w / 2, Rgba::Parse("#7dff9a").With(0.55));
+  if (!c.OutlinedIcon("game-icons:handcuffs", 7, 7, w - 14, w - 14, palette::kWhite,
+                      Rgba::Parse("#d8ffe0"), Rgba::Parse("#0f3a1f"), 2.6, 0.3)) {
     cairo_arc(c.cr(), w * 0.35, w / 2, w * 0.2, 0, 2 * M_PI);
     cairo_arc(c.cr(), w * 0.65, w / 2, w * 0.2, 0, 2 * M_PI);
     c.Stroke(palette::kWhite, 4);

@@ -1,19 +1,16 @@
 #include "tools/assetgen/report.h"
 
 #include <cairo.h>
-#include <lame/lame.h>
-#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "tools/assetgen/generator.h"
 #include "tools/assetgen/iconset.h"
 #include "tools/assetgen/manifest.h"
+#include "tools/assetgen/sounddecode.h"
 
 namespace assetgen {
 
@@ -140,63 +137,6 @@ void ReportProps(const Manifest& manifest) {
   }
 }
 
-// Decoded mono samples (both channels averaged) and the sample rate; empty when unreadable.
-std::vector<float> DecodeOgg(const std::string& path, int* rate) {
-  std::vector<float> out;
-  OggVorbis_File vf;
-  if (ov_fopen(path.c_str(), &vf) != 0) return out;
-  const vorbis_info* vi = ov_info(&vf, -1);
-  *rate = static_cast<int>(vi->rate);
-  const int channels = vi->channels;
-  for (;;) {
-    float** pcm;
-    int section;
-    const long n = ov_read_float(&vf, &pcm, 4096, &section);
-    if (n <= 0) break;
-    for (long i = 0; i < n; ++i) {
-      float v = 0;
-      for (int c = 0; c < channels; ++c) v += pcm[c][i];
-      out.push_back(v / channels);
-    }
-  }
-  ov_clear(&vf);
-  return out;
-}
-
-std::vector<float> DecodeMp3(const std::string& path, int* rate) {
-  std::vector<float> out;
-  std::ifstream in(path, std::ios::binary);
-  std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-  hip_t hip = hip_decode_init();
-  if (!hip) return out;
-  std::vector<short> left(1152 * 64), right(1152 * 64);
-  mp3data_struct info{};
-  for (size_t pos = 0; pos <= data.size(); pos += 512) {
-    const size_t len = std::min<size_t>(512, data.size() - pos);
-    int n = hip_decode_headers(hip, data.data() + pos, len, left.data(), right.data(), &info);
-    while (n > 0) {
-      for (int i = 0; i < n; ++i) out.push_back(left[i] / 32768.0f);
-      n = hip_decode_headers(hip, data.data() + pos, 0, left.data(), right.data(), &info);
-    }
-    if (len == 0) break;
-  }
-  hip_decode_exit(hip);
-  *rate = info.samplerate > 0 ? info.samplerate : 22050;
-  // Drop the encoder's delay and padding as a gapless decoder does, by the numbers in the
-  // info frame's encoder tag (twelve bits each, 21 bytes after its name).
-  const std::string head(data.begin(), data.begin() + std::min<size_t>(data.size(), 512));
-  const size_t tag = head.find("LAME");
-  if ((head.find("Info") != std::string::npos || head.find("Xing") != std::string::npos) &&
-      tag != std::string::npos && tag + 24 <= head.size()) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(head[tag + i]); };
-    const size_t delay = (byte(21) << 4) | (byte(22) >> 4);
-    const size_t padding = ((byte(22) & 15) << 8) | byte(23);
-    if (delay + padding < out.size()) out = std::vector<float>(out.begin() + delay, out.end() - padding);
-  }
-  return out;
-}
-
 double Db(double v) {
   return 20 * std::log10(std::fmax(v, 1e-6));
 }
@@ -227,9 +167,8 @@ void ReportSounds(const Manifest& manifest, const std::string& resources) {
   for (const Item& item : manifest.items()) {
     if (item.kind != Kind::kSound) continue;
     const std::string path = resources + "/" + item.name;
-    const bool mp3 = item.name.size() > 4 && item.name.substr(item.name.size() - 4) == ".mp3";
     int rate = 22050;
-    const std::vector<float> x = mp3 ? DecodeMp3(path, &rate) : DecodeOgg(path, &rate);
+    const std::vector<float> x = DecodeSound(path, &rate);
     if (x.empty()) {
       std::printf("%-30s unreadable\n", item.name.c_str());
       continue;

@@ -1,8 +1,7 @@
 // Figures for review of the generated assets, printed to standard output: the contrast of every
 // prop's symbol against its tile and of the tile against the board, and the loudness, spectrum
 // balance, ending and loop seam of every sound as the game will decode it.
-#ifndef COVEN_TOOLS_ASSETGEN_REPORT_H_
-#define COVEN_TOOLS_ASSETGEN_REPORT_H_
+#pragma once
 
 #include <string>
 
@@ -11,5 +10,3 @@ namespace assetgen {
 bool WriteReport(const std::string& manifest, const std::string& resources);
 
 }  // namespace assetgen
-
-#endif  // COVEN_TOOLS_ASSETGEN_REPORT_H_

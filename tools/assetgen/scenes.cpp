@@ -557,13 +557,13 @@ void SplashTitle(Canvas& c, const Item&) {
          8);
 }
 
+// The loading gauge: a gold band between the two rings of the magic circle it lies on. The game
+// uncovers it as a sweep, so it holds nothing but the band (a shape inside would show cut).
 void MagicGauge(Canvas& c, const Item&) {
-  const double w = c.width(), cx = w / 2;
-  cairo_arc(c.cr(), cx, cx, cx - 8, 0, 2 * M_PI);
-  cairo_arc_negative(c.cr(), cx, cx, cx - 30, 2 * M_PI, 0);
-  c.FillRadial(palette::kWhite, palette::kGold, cx, cx, cx);
-  c.Star(5, cx, cx, cx * 0.55, cx * 0.22, 0);
-  c.FillRadial(palette::kGoldLight.Lighter(0.5), palette::kGold, cx, cx, cx * 0.55);
+  const double w = c.width(), cx = w / 2, R = cx - 3;
+  cairo_arc(c.cr(), cx, cx, R, 0, 2 * M_PI);
+  cairo_arc_negative(c.cr(), cx, cx, R * 0.8, 2 * M_PI, 0);
+  c.FillRadial(palette::kWhite.With(0.85), palette::kGold.With(0.85), cx, cx, cx);
 }
 
 }  // namespace

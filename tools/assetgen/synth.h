@@ -1,8 +1,7 @@
 // The sound synthesiser under the sound recipes: one mono track of samples with additive tones,
 // plucked strings, filtered noise and sung syllables, and a master stage that sets loudness and
 // keeps the ends from clicking.
-#ifndef COVEN_TOOLS_ASSETGEN_SYNTH_H_
-#define COVEN_TOOLS_ASSETGEN_SYNTH_H_
+#pragma once
 
 #include <vector>
 
@@ -73,5 +72,3 @@ class Track {
 };
 
 }  // namespace assetgen
-
-#endif  // COVEN_TOOLS_ASSETGEN_SYNTH_H_

@@ -4,7 +4,7 @@
 // No page error and no console error may appear on the way.
 //   node web_e2e.mjs --game DIR --check DIR --chromium PATH --out DIR
 import assert from 'node:assert/strict';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, describe, it } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -16,6 +16,11 @@ const options = {};
 for (let i = 2; i + 1 < process.argv.length; i += 2) options[process.argv[i].slice(2)] = process.argv[i + 1];
 for (const name of ['game', 'check', 'chromium', 'out']) {
   if (!options[name]) throw new Error(`missing --${name}`);
+}
+for (const name of ['game', 'check']) {
+  if (!existsSync(`${options[name]}/index.html`)) {
+    throw new Error(`no page in ${options[name]}: run scripts/web-build --check RESOURCES first (./test does)`);
+  }
 }
 mkdirSync(options.out, { recursive: true });
 

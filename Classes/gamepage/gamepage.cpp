@@ -31,6 +31,7 @@
 #include "gamepage/proplayer/progresslayer.h"
 #include "shell/sceneflow.h"
 #include "shell/notificationnames.h"
+#include "upgrade/upgradepage.h"
 #include "util/jniutil/jniutil.h"
 #include "util/musicutil.h"
 #include "util/spriteutil.h"
@@ -218,6 +219,7 @@ void GamePage::OnEnter() {
   center->AddObserver(this, &GamePage::Pause, notify::kPause);
   center->AddObserver(this, &GamePage::ShowUpgradePage, notify::kShowUpgradePage);
   // Coming back from a pushed scene (the upgrade page) the battle is where it was left.
+  upgrade_page_pushed_ = false;
   if (entered_) return;
   entered_ = true;
   util::jniutil::CppCallJavaMethod(6, "i", "4");
@@ -431,19 +433,23 @@ void GamePage::LeaveTo(engine::Scene* scene) {
 
 void GamePage::GoBack(uintptr_t) {
   engine::Director::SharedInstance()->scheduler()->set_time_scale(1);
-  ScheduleOnce("leave", [](float) { sceneflow::OpenLevelMap(); }, 0);
+  ScheduleOnce("leave", [](float) { sceneflow::ReturnToLevelMap(); }, 0);
 }
 
-void GamePage::ShowUpgradePage(uintptr_t) {
-  // The upgrade page is not there yet: the way leads where the level map will stand.
-  GoBack(0);
+void GamePage::ShowUpgradePage(uintptr_t witch) {
+  // One page per press storm: the push takes effect on the next frame.
+  if (upgrade_page_pushed_) return;
+  upgrade_page_pushed_ = true;
+  MusicUtil::set_is_should_replay_music(false);
+  engine::Director::SharedInstance()->PushScene(UpgradePage::scene(
+      WitchManager::SharedInstance()->GetWitch(static_cast<int>(witch)), UpgradePage::kFromBattle));
 }
 
 void GamePage::GoNextLevel(uintptr_t) {
   engine::Director::SharedInstance()->scheduler()->set_time_scale(1);
   ScheduleOnce("leave", [](float) {
     datamanager::CLevelData::m_bIsGoNextLevel = true;
-    sceneflow::OpenLevelMap();
+    sceneflow::ReturnToLevelMap();
   }, 0);
 }
 

@@ -8,7 +8,9 @@
 #include "engine/core/services.h"
 #include "engine/resource/spriteframecache.h"
 #include "gamepage/gamepage.h"
+#include "levelpage/clevelscene.h"
 #include "shell/resourcelists.h"
+#include "upgrade/upgradepage.h"
 #include "util/musicutil.h"
 #include "util/windowutil.h"
 #include "witch/witchmanager.h"
@@ -67,6 +69,42 @@ engine::Scene* OpenBattle(const Arguments& args, std::string* error) {
   return GamePage::scene(info);
 }
 
+engine::Scene* OpenMap(const Arguments& args, std::string* error) {
+  if (!args.empty()) {
+    *error = "map takes no arguments";
+    return nullptr;
+  }
+  LoadServices();
+  engine::Scene* map = CLevelScene::scene();
+  if (!map) *error = std::string("the level map's layout \"") + CLevelScene::kLayoutFile +
+                     "\" cannot be read";
+  return map;
+}
+
+engine::Scene* OpenUpgrade(const Arguments& args, std::string* error) {
+  int witch = 0;
+  if (args.size() != 1 || !ParseNumber(args[0], 0, UpgradePage::kLastBrowsableWitch, &witch)) {
+    *error = "upgrade needs WITCH 0 to 3";
+    return nullptr;
+  }
+  LoadServices();
+  // Its way back leads to the map: nothing lies beneath it.
+  return UpgradePage::scene(WitchManager::SharedInstance()->GetWitch(witch),
+                            UpgradePage::kFromMap);
+}
+
+// The guided first battle, as a new player meets it.
+engine::Scene* OpenTutorial(const Arguments& args, std::string* error) {
+  if (!args.empty()) {
+    *error = "tutorial takes no arguments";
+    return nullptr;
+  }
+  LoadServices();
+  datamanager::FirstGameManager::SetIsFirstStart(true);
+  GamePage::GameInfo info;
+  return GamePage::scene(info);
+}
+
 struct Target {
   const char* name;
   const char* usage;
@@ -75,6 +113,9 @@ struct Target {
 
 const Target kTargets[] = {
     {"battle", "battle:LEVEL:DIFFICULTY[:WITCH]", &OpenBattle},
+    {"map", "map", &OpenMap},
+    {"upgrade", "upgrade:WITCH", &OpenUpgrade},
+    {"tutorial", "tutorial", &OpenTutorial},
 };
 
 Arguments Split(const std::string& text) {

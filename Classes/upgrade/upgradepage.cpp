@@ -333,11 +333,17 @@ void UpgradePage::GoBack(engine::Ref*) {
   leaving_ = true;
   back_menu_->set_enabled(false);
   MusicUtil::PlayEffectMusic(kSelectSound);
+  engine::Director* director = engine::Director::SharedInstance();
   if (datamanager::FirstGameManager::IsFirstStart()) {
     datamanager::FirstGameManager::SetIsFirstStart(false);
     datamanager::FirstGameManager::HasPresentDiamond();
     CLevelScene::RunLevelScene();
     return;
   }
-  engine::Director::SharedInstance()->PopScene();
+  // A page with nothing beneath it (a developer's start) leads to the map rather than out.
+  if (director->scene_stack_size() <= 1) {
+    sceneflow::OpenLevelMap();
+    return;
+  }
+  director->PopScene();
 }

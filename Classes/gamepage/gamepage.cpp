@@ -26,8 +26,10 @@
 #include "gamepage/pauselayer.h"
 #include "gamepage/greetinglayer.h"
 #include "gamepage/proplayer/animatelayer.h"
+#include "gamepage/proplayer/aileaderlayer.h"
 #include "gamepage/proplayer/ailayer.h"
 #include "gamepage/proplayer/playerlayer.h"
+#include "gamepage/proplayer/playerleadlayer.h"
 #include "gamepage/proplayer/progresslayer.h"
 #include "shell/sceneflow.h"
 #include "shell/notificationnames.h"
@@ -186,7 +188,9 @@ void GamePage::AddPlayerLayerAndAILayer() {
   ai_info.witch = ai_witch_.get();
   ai_info.oppo_witch = player_witch_;
   ai_info.parent = this;
-  ai_layer_ = AILayer::create(ai_info);
+  // A new player's first battle is the guided one.
+  const bool guided = datamanager::FirstGameManager::IsFirstStart();
+  ai_layer_ = guided ? AILeaderLayer::create(ai_info) : AILayer::create(ai_info);
 
   PlayerLayer::PlayerLayerInfo player_info;
   player_info.level = info_.level;
@@ -194,7 +198,7 @@ void GamePage::AddPlayerLayerAndAILayer() {
   player_info.witch = player_witch_;
   player_info.oppo_witch = ai_witch_.get();
   player_info.parent = this;
-  player_layer_ = PlayerLayer::create(player_info);
+  player_layer_ = guided ? PlayerLeadLayer::create(player_info) : PlayerLayer::create(player_info);
 
   AddChild(ai_layer_, kAIZ);
   AddChild(player_layer_, kPlayerZ);

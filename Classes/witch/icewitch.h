@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "witch/lockinfo.h"
 #include "witch/witch.h"
 
 class Prop;
@@ -26,12 +27,7 @@ class Sprite;
 class IceWitch : public Witch {
  public:
   // One held cell; `prop` is null until the arrow lands.
-  struct LockInfo {
-    int x = 0;
-    int y = 0;
-    Prop* prop = nullptr;
-    bool operator==(const LockInfo& other) const { return x == other.x && y == other.y; }
-  };
+  using LockInfo = ::LockInfo;
 
   static constexpr int kFrozenHurtPerProp = 150;
   static constexpr float kFrozenSeconds = 3.3f;
@@ -69,15 +65,9 @@ class IceWitch : public Witch {
   void StormOppo(int battle, int index);
   void CancelStorm(int battle, int begin, int hurt);
 
-  // Runs `call` after `seconds` on the scene current now (the own board when there is none), so
-  // a scene replaced first drops it.
-  void After(float seconds, std::function<void()> call);
-  // The cast's own side shows the damage it dealt the other side, unless the battle has ended.
-  void HurtOppo(int amount);
   bool IsHeld(int x, int y) const;
   // Whether an unreleased record holds `prop`.
   bool IsPropHeld(const Prop* prop) const;
-  void PlaySounds(int skill) const;
   // The opposing board's prop at (x, y) is held for `infos[index]`.
   void Hold(std::deque<LockInfo>* infos, int index);
   void ReleaseRecords(std::deque<LockInfo>* infos, int begin, int end, int* first_held);
@@ -91,7 +81,6 @@ class IceWitch : public Witch {
   engine::Sprite* weak_sprites_[4] = {};
   engine::Sprite* weak_bg_ = nullptr;
   engine::Sprite* weak_ani_sprites_[4] = {};
-  // Counts battles (Reset) and casts of skill 1, so that late call-backs know they are stale.
-  int battle_ = 0;
+  // Counts casts of skill 1, so that the end of a cast taken over does nothing.
   int weak_cast_ = 0;
 };

@@ -1,6 +1,12 @@
 #include "witch/witch.h"
 
+#include <string>
+#include <utility>
+
 #include "data/config.h"
+#include "engine/action/actions.h"
+#include "engine/core/director.h"
+#include "engine/scene/scene.h"
 #include "gamepage/proplayer/prop.h"
 #include "gamepage/proplayer/prophandler.h"
 #include "gamepage/proplayer/proplayer.h"
@@ -70,4 +76,50 @@ void Witch::ResetUnfinishedNote() {
 
 void Witch::RunNotedSkill(int skill, int force) {
   UseActiveSkill(skill - 1, force);
+}
+
+void Witch::StartNewBattle() {
+  ++battle_;
+  is_weaking_ = false;
+  raise_count_ = 0;
+}
+
+std::function<void()> Witch::InBattle(std::function<void()> call) const {
+  return [this, battle = battle_, call = std::move(call)] {
+    if (battle == battle_) call();
+  };
+}
+
+void Witch::After(float seconds, std::function<void()> call) {
+  engine::Node* runner = engine::Director::SharedInstance()->running_scene();
+  if (!runner) runner = prop_layer_;
+  if (!runner) return;
+  runner->RunAction(engine::Sequence::create(
+      {engine::DelayTime::create(seconds), engine::CallFunc::create(InBattle(std::move(call)))}));
+}
+
+void Witch::PlaySkillSounds(int voice, int skill) {
+  MusicUtil::PlayEffectMusic("music/cm/block_skill.ogg");
+  MusicUtil::PlayEffectMusic("music/" + std::to_string(voice) + "/skill_" +
+                             std::to_string(skill) + ".ogg");
+}
+
+int Witch::HurtOppo(int amount) {
+  if (!prop_layer_ || prop_layer_->is_end_game()) return 0;
+  PropLayer* oppo = prop_layer_->oppo_layer();
+  const int taken = oppo ? oppo->LoseHP(amount) : 0;
+  prop_layer_->displaySkillHurt(taken);
+  return taken;
+}
+
+void Witch::RaiseBoard(int above) {
+  PropLayer* oppo = prop_layer_ ? prop_layer_->oppo_layer() : nullptr;
+  if (!oppo) return;
+  if (raise_count_++ == 0) saved_z_order_ = prop_layer_->z_order();
+  prop_layer_->set_z_order(oppo->z_order() + above);
+}
+
+void Witch::LowerBoard() {
+  if (raise_count_ == 0 || --raise_count_ > 0) return;
+  prop_layer_->set_z_order(saved_z_order_);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/base/ref.h"
 
 class PropLayer;
@@ -60,6 +62,28 @@ class Witch : public engine::Ref {
  protected:
   Witch() = default;
 
+  // What every witch's skills share. A battle is the span between two Reset()s: a call-back
+  // made for one battle does nothing in the next.
+
+  // Forgets the last battle's skill state kept here (the weakening, a raised board) and makes
+  // every call-back of that battle still under way stale; each Reset() override calls it.
+  void StartNewBattle();
+  // `call`, made to do nothing once a new battle started.
+  std::function<void()> InBattle(std::function<void()> call) const;
+  // Runs `call` after `seconds` on the scene current now (the own board when there is none), so
+  // a scene replaced first drops it, and only within this battle.
+  void After(float seconds, std::function<void()> call);
+  // Plays "music/cm/block_skill.ogg" and then "music/<voice>/skill_<skill>.ogg".
+  static void PlaySkillSounds(int voice, int skill);
+  // A skill's damage: the opposing board loses `amount` unless the own battle has ended, and the
+  // own side shows what the opposing bar really lost. Returns that amount.
+  int HurtOppo(int amount);
+  // The own board draws `above` orders over the opposing one for a skill, until LowerBoard. The
+  // raises are counted: the board keeps its own order to go back to from the first raise and
+  // returns to it when the last raise ends.
+  void RaiseBoard(int above);
+  void LowerBoard();
+
   bool is_weaking_ = false;
   bool can_be_hurt_ = true;
   bool unlocked_ = false;
@@ -72,8 +96,14 @@ class Witch : public engine::Ref {
   int unfinished_self_value_ = 0;
   int unfinished_oppo_skill_ = 0;
   int unfinished_oppo_value_ = 0;
+  // Counts battles (Reset), so that late call-backs know they are stale.
+  int battle_ = 0;
 
  private:
   // Runs active skill 1, 2 or 3 (numbered from one, as the notes keep them) with `force`.
   void RunNotedSkill(int skill, int force);
+
+  // Raises of the own board still under way, and its order before the first of them.
+  int raise_count_ = 0;
+  int saved_z_order_ = 0;
 };

@@ -12,6 +12,7 @@
 #include "engine/core/services.h"
 #include "witch/commonwitch.h"
 #include "witch/icewitch.h"
+#include "witch/mariewitch.h"
 #include "witch/witch.h"
 
 namespace {
@@ -32,6 +33,7 @@ constexpr int kFirstActiveColumn = 11;
 // skill-less stand-ins as they are written.
 Witch* NewWitchOfNumber(int id) {
   if (id == 0) return new IceWitch();
+  if (id == MarieWitch::kId) return new MarieWitch();
   CommonWitch* witch = new CommonWitch();
   witch->set_id(id);
   return witch;

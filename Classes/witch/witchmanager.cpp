@@ -11,6 +11,7 @@
 #include "engine/base/textparse.h"
 #include "engine/core/services.h"
 #include "witch/commonwitch.h"
+#include "witch/elenawitch.h"
 #include "witch/icewitch.h"
 #include "witch/mariewitch.h"
 #include "witch/witch.h"
@@ -34,6 +35,7 @@ constexpr int kFirstActiveColumn = 11;
 Witch* NewWitchOfNumber(int id) {
   if (id == 0) return new IceWitch();
   if (id == MarieWitch::kId) return new MarieWitch();
+  if (id == ElenaWitch::kId) return new ElenaWitch();
   CommonWitch* witch = new CommonWitch();
   witch->set_id(id);
   return witch;

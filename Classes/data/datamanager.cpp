@@ -110,6 +110,8 @@ bool TickEnergyCountdown() {
   if (--CLevelData::m_nRemainingTime > 0) return true;
   CLevelData::m_nRemainingTime = kEnergyPeriodSeconds;
   AddEnergyNum(1);
+  // The unit just credited closes its period: the next visit of the map counts from now.
+  SaveEnergyBeginTime();
   return GetEnergyNum() < kMaxEnergy;
 }
 

@@ -44,7 +44,8 @@ void SpendEnergyUnit();
 // as no time passed and restarts the period now. When energy is still below full afterwards,
 // sets CLevelData::m_nRemainingTime to the seconds left and returns true (the countdown runs).
 bool CreditEnergy();
-// One second of the map's countdown. At 0 it credits one unit and starts again from 600 s;
+// One second of the map's countdown. At 0 it credits one unit, restarts the refill period now
+// and counts again from 600 s;
 // returns false once energy is full (the countdown stops).
 bool TickEnergyCountdown();
 

@@ -15,6 +15,11 @@ constexpr int kWitchCount = 5;
 constexpr int kSkillCount = 3;
 constexpr int kLevelCount = 4;
 const engine::Color3B kNameColour(242, 193, 97);
+const engine::Color3B kShadowColour(110, 64, 24);
+constexpr const char kFont[] = "font/fzzzh.ttf";
+constexpr float kNameSize = 30;
+const engine::Point kNamePos(190, 145);
+const engine::Point kShadowOffset(2, -2);
 
 }  // namespace
 
@@ -41,10 +46,16 @@ bool BigSkillLayer::init() {
   level_badge_->set_position(icon_sprite_->content_size().width / 2, 5);
   icon_sprite_->AddChild(level_badge_);
 
-  name_label_ = engine::LabelTTF::create("", "font/fzzzh.ttf", 30);
   // The name starts beside the icon, so a long one runs onto the facing page, not over the icon.
+  // A dark copy just below it keeps the gold letters readable on the pale pages.
+  name_shadow_ = engine::LabelTTF::create("", kFont, kNameSize);
+  name_shadow_->set_anchor_point(engine::Point(0, 0.5f));
+  name_shadow_->set_position(kNamePos + kShadowOffset);
+  name_shadow_->set_color(kShadowColour);
+  book_sprite_->AddChild(name_shadow_);
+  name_label_ = engine::LabelTTF::create("", kFont, kNameSize);
   name_label_->set_anchor_point(engine::Point(0, 0.5f));
-  name_label_->set_position(190, 145);
+  name_label_->set_position(kNamePos);
   book_sprite_->AddChild(name_label_);
   return true;
 }
@@ -64,6 +75,7 @@ bool BigSkillLayer::ShowWithWitch(int witch, int skill, int level) {
   level_badge_->set_display_frame_name(util::Format("gamepage/lv%d.png", level));
   const char* name = config::GetActiveSkill(witch, skill, 0);
   name_label_->set_string(name ? name : "");
+  name_shadow_->set_string(name_label_->string());
   name_label_->set_color(kNameColour);
   return true;
 }

@@ -41,4 +41,5 @@ class BigSkillLayer : public engine::Layer {
   engine::Sprite* icon_sprite_ = nullptr;
   engine::Sprite* level_badge_ = nullptr;
   engine::LabelTTF* name_label_ = nullptr;
+  engine::LabelTTF* name_shadow_ = nullptr;
 };

@@ -1,9 +1,10 @@
 #include "shell/sceneflow.h"
 
 #include "data/leveldata.h"
+#include "engine/base/log.h"
 #include "engine/core/director.h"
 #include "engine/scene/scene.h"
-#include "shell/mainpage.h"
+#include "levelpage/clevelscene.h"
 
 namespace sceneflow {
 
@@ -15,11 +16,16 @@ engine::Scene* SceneWith(engine::Node* root) {
 
 void OpenLevelMap() {
   datamanager::CLevelData::m_snCurSelectLevel = -1;
-  engine::Director::SharedInstance()->ReplaceScene(LevelMapStandIn());
+  CLevelScene::RunLevelScene();
 }
 
-engine::Scene* LevelMapStandIn() {
-  return MainPage::scene();
+void ReturnToLevelMap() {
+  CLevelScene::RunLevelScene();
+}
+
+void OpenBattle(int witch, int level, int difficulty) {
+  engine::Log(engine::LogPriority::kWarn, "___OpenBattle %d %d %d: the battle is not built yet",
+              witch, level, difficulty);
 }
 
 }  // namespace sceneflow

@@ -2,16 +2,17 @@
 
 #include "witch/witch.h"
 
-// The plain (monster) opponent: a witch without skills whose operations do nothing. Until their
-// own classes exist the roster's witches 1 to 4 are of this class too, with their numbers; the
-// knife damage of their anger attack is the common one.
+// The plain (monster) opponent: a witch without skills whose operations do nothing (a new battle
+// only forgets the knives of the last one's anger attack). Until their own classes exist the
+// roster's witches 1 to 4 are of this class too, with their numbers; the knife damage of their
+// anger attack is the common one.
 class CommonWitch : public Witch {
  public:
   static constexpr int kCommonWitchId = 5;
 
   CommonWitch();
 
-  void Reset() override {}
+  void Reset() override { ForgetLastBattle(); }
   void UseActiveSkillOne(int) override {}
   void UseActiveSkillTwo(int) override {}
   void UseActiveSkillThree(int) override {}

@@ -54,7 +54,7 @@ ElenaWitch::ElenaWitch() {
 
 void ElenaWitch::Reset() {
   // The held props belong to the last battle's board, which goes with them.
-  StartNewBattle();
+  ForgetLastBattle();
   skull_infos_.clear();
   skull_begin_ = 0;
   skull_dropped_ = 0;
@@ -100,7 +100,7 @@ void ElenaWitch::UseActiveSkillOne(int n) {
             {engine::ScaleTo::create(kSkullFlight, oppo->GetScaleFactor() * 0.8f * bs),
              engine::MoveTo::create(kSkullFlight,
                                     oppo->center_position(cell.first, cell.second))}),
-        engine::CallFunc::create(InBattle([this, number] { PoisonOppo(number); }))};
+        engine::CallFunc::create(ThisBattle([this, number] { PoisonOppo(number); }))};
     for (int k = 0; k < kSkullBlinks; ++k) {
       steps.push_back(engine::TintTo::create(0.5f, 255, 0, 0));
       steps.push_back(engine::TintTo::create(0.5f, colour));
@@ -111,7 +111,7 @@ void ElenaWitch::UseActiveSkillOne(int n) {
   std::vector<engine::FiniteTimeAction*> ticks;
   for (int i = 0; i < kSkullTicks; ++i) {
     ticks.push_back(engine::DelayTime::create(1));
-    ticks.push_back(engine::CallFunc::create(InBattle([this, n] { RepeatPioson(n); })));
+    ticks.push_back(engine::CallFunc::create(ThisBattle([this, n] { RepeatPioson(n); })));
   }
   own->RunAction(engine::Sequence::create(ticks));
   After(kSkullSeconds, [this, begin] { CancelPoison(begin); });
@@ -168,7 +168,7 @@ void ElenaWitch::UseActiveSkillTwo(int n) {
         {engine::Show::create(),
          engine::Spawn::create({engine::ScaleTo::create(kFogFlight, oppo->GetScaleFactor() * bs),
                                 engine::MoveTo::create(kFogFlight, target)}),
-         engine::CallFunc::create(InBattle([this, skull] { PlayPoisonFogAction(skull); })),
+         engine::CallFunc::create(ThisBattle([this, skull] { PlayPoisonFogAction(skull); })),
          engine::Hide::create(), engine::DelayTime::create(0.4f),
          engine::MoveTo::create(0, start)});
     // The skull goes once its volleys are over, so casts do not pile sprites up on the board.
@@ -238,12 +238,12 @@ void ElenaWitch::UseActiveSkillThree(int n) {
       engine::Show::create(),
       engine::Spawn::create({engine::ScaleTo::create(kArrowFlight, oppo->GetScaleFactor() * bs),
                              engine::MoveTo::create(kArrowFlight, target)}),
-      engine::CallFunc::create(InBattle([this] { PlayPoisonArrowAction(); })),
+      engine::CallFunc::create(ThisBattle([this] { PlayPoisonArrowAction(); })),
       engine::Hide::create(),
       engine::DelayTime::create(0.5f),
-      engine::CallFunc::create(InBattle([this] { ShowGreenBar(); }))};
+      engine::CallFunc::create(ThisBattle([this] { ShowGreenBar(); }))};
   for (int i = 0; i < kArrowFlames; ++i) {
-    steps.push_back(engine::CallFunc::create(InBattle([this] { RepeatFlame(); })));
+    steps.push_back(engine::CallFunc::create(ThisBattle([this] { RepeatFlame(); })));
     steps.push_back(engine::DelayTime::create(0.4f));
   }
   steps.push_back(engine::RemoveSelf::create());
@@ -251,7 +251,7 @@ void ElenaWitch::UseActiveSkillThree(int n) {
 
   std::vector<engine::FiniteTimeAction*> ticks = {engine::DelayTime::create(kArrowFirstTick)};
   for (int i = 0; i < kArrowTicks; ++i) {
-    ticks.push_back(engine::CallFunc::create(InBattle([this, n] { RepeatArrowPioson(n); })));
+    ticks.push_back(engine::CallFunc::create(ThisBattle([this, n] { RepeatArrowPioson(n); })));
     ticks.push_back(engine::DelayTime::create(1));
   }
   own->RunAction(engine::Sequence::create(ticks));

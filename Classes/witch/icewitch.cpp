@@ -36,11 +36,12 @@ void IceWitch::WillSubHP(int* amount) {
 
 void IceWitch::Reset() {
   // The sprites and held props belong to the last battle's boards, which are going away.
-  StartNewBattle();
+  ForgetLastBattle();
   frozen_infos_.clear();
   storm_infos_.clear();
   frozen_begin_ = 0;
   storm_begin_ = 0;
+  is_weaking_ = false;
   std::fill(std::begin(weak_sprites_), std::end(weak_sprites_), nullptr);
   weak_bg_ = nullptr;
   std::fill(std::begin(weak_ani_sprites_), std::end(weak_ani_sprites_), nullptr);
@@ -88,7 +89,6 @@ void IceWitch::UseActiveSkillOne(int n) {
   PropLayer* own = prop_layer_;
   PropLayer* oppo = own ? own->oppo_layer() : nullptr;
   if (!oppo) return;
-  const int battle = battle_;
   const int begin = static_cast<int>(frozen_infos_.size());
   const float bs = WindowUtil::button_scale;
   const engine::Point start = (own->center_position(2, 2) + own->center_position(3, 3)) / 2;
@@ -100,7 +100,7 @@ void IceWitch::UseActiveSkillOne(int n) {
     const engine::Point target = oppo->center_position(cell.first, cell.second);
     engine::Sprite* arrow = handler ? handler->GetAvailableNode() : nullptr;
     if (!arrow) {
-      IceOppo(battle, index);
+      IceOppo(index);
       continue;
     }
     handler->ResetNode(arrow);
@@ -113,15 +113,15 @@ void IceWitch::UseActiveSkillOne(int n) {
         {engine::DelayTime::create(i * kArrowGap), engine::Show::create(),
          engine::Spawn::create({engine::ScaleTo::create(kArrowSeconds, oppo->GetScaleFactor() * bs),
                                 engine::MoveTo::create(kArrowSeconds, target)}),
-         PropHandler::LandingOf(arrow, [this, battle, index] { IceOppo(battle, index); }),
+         PropHandler::LandingOf(arrow, ThisBattle([this, index] { IceOppo(index); })),
          engine::Hide::create()}));
   }
-  After(kFrozenSeconds, [this, battle, begin, n] { CancelFrozen(battle, begin, n); });
+  After(kFrozenSeconds, [this, begin, n] { CancelFrozen(begin, n); });
 }
 
-void IceWitch::IceOppo(int battle, int index) {
+void IceWitch::IceOppo(int index) {
   // An arrow that arrives after its cast was released holds nothing.
-  if (battle != battle_ || index < frozen_begin_) return;
+  if (index < frozen_begin_) return;
   Hold(&frozen_infos_, index);
   Prop* prop = frozen_infos_[index].prop;
 
@@ -153,8 +153,7 @@ void IceWitch::IceOppo(int battle, int index) {
        AnimationOf("prop/anim/arrow/iceHit/iceHit000", 11, 1.0f / 30), engine::Hide::create()}));
 }
 
-void IceWitch::CancelFrozen(int battle, int begin, int count) {
-  if (battle != battle_) return;
+void IceWitch::CancelFrozen(int begin, int count) {
   HurtOppo(kFrozenHurtPerProp * count);
   ReleaseRecords(&frozen_infos_, begin, begin + count, &frozen_begin_);
 }
@@ -192,7 +191,6 @@ void IceWitch::UseActiveSkillTwo(int n) {
   PropLayer* own = prop_layer_;
   if (!own || !own->oppo_layer()) return;
   if (!weak_sprites_[0]) MakeWeakSprites();
-  const int battle = battle_;
   const int cast = ++weak_cast_;
   const float bs = WindowUtil::button_scale;
 
@@ -215,7 +213,7 @@ void IceWitch::UseActiveSkillTwo(int n) {
       engine::DelayTime::create(kWeakDelay),
       engine::CallFunc::create([pulse, bs] { pulse->set_scale(bs * 0.7f); })};
   for (int i = 0; i < n; ++i) {
-    steps.push_back(engine::CallFunc::create([this, battle] { RepeatWeaking(battle); }));
+    steps.push_back(engine::CallFunc::create(ThisBattle([this] { RepeatWeaking(); })));
     steps.push_back(engine::DelayTime::create(1));
   }
   engine::Action* seconds = engine::Sequence::create(steps);
@@ -229,11 +227,10 @@ void IceWitch::UseActiveSkillTwo(int n) {
     band->RunAction(engine::RepeatForever::create(
         AnimationOf("prop/anim/weak/weak_ani/weak_ani000", 20, 1.0f / 30)));
   }
-  After(n + kWeakDelay, [this, battle, cast] { CancelWeak(battle, cast); });
+  After(n + kWeakDelay, [this, cast] { CancelWeak(cast); });
 }
 
-void IceWitch::RepeatWeaking(int battle) {
-  if (battle != battle_) return;
+void IceWitch::RepeatWeaking() {
   is_weaking_ = true;
   const float bs = WindowUtil::button_scale;
   weak_sprites_[3]->RunAction(engine::Sequence::create(
@@ -256,8 +253,8 @@ void IceWitch::ResetNode(engine::Node* node) {
   node->set_opacity(255);
 }
 
-void IceWitch::CancelWeak(int battle, int cast) {
-  if (battle != battle_ || cast != weak_cast_) return;
+void IceWitch::CancelWeak(int cast) {
+  if (cast != weak_cast_) return;
   is_weaking_ = false;
   for (engine::Sprite* sprite : weak_sprites_) sprite->set_visible(false);
   weak_bg_->set_visible(false);
@@ -274,7 +271,6 @@ void IceWitch::UseActiveSkillThree(int n) {
   PropLayer* own = prop_layer_;
   PropLayer* oppo = own ? own->oppo_layer() : nullptr;
   if (!oppo) return;
-  const int battle = battle_;
   const int begin = static_cast<int>(storm_infos_.size());
   const float bs = WindowUtil::button_scale;
   for (int i = 0; i < kStormCellCount; ++i) {
@@ -296,18 +292,17 @@ void IceWitch::UseActiveSkillThree(int n) {
         {engine::Show::create(),
          engine::Spawn::create({engine::ScaleTo::create(kArrowSeconds, oppo->GetScaleFactor() * bs),
                                 engine::MoveTo::create(kArrowSeconds, target)}),
-         engine::CallFunc::create([this, battle, index] { StormOppo(battle, index); }),
+         engine::CallFunc::create(ThisBattle([this, index] { StormOppo(index); })),
          engine::Hide::create(), engine::DelayTime::create(0.4f),
          engine::MoveTo::create(0, start)});
     // The arrow goes once its volleys are over, so casts do not pile sprites up on the board.
     arrow->RunAction(engine::Sequence::create(
         {engine::Repeat::create(volley, kStormVolleys), engine::RemoveSelf::create()}));
   }
-  After(kStormSeconds, [this, battle, begin, n] { CancelStorm(battle, begin, n); });
+  After(kStormSeconds, [this, begin, n] { CancelStorm(begin, n); });
 }
 
-void IceWitch::StormOppo(int battle, int index) {
-  if (battle != battle_) return;
+void IceWitch::StormOppo(int index) {
   const LockInfo& info = storm_infos_[index];
   Prop* prop = prop_layer_->oppo_layer()->prop_at(info.x, info.y);
   // The volleys after the release only snow; they hold nothing again.
@@ -318,8 +313,7 @@ void IceWitch::StormOppo(int battle, int index) {
       {AnimationOf("prop/anim/storm/snow/snow000", 13, 1.0f / 30), engine::Hide::create()}));
 }
 
-void IceWitch::CancelStorm(int battle, int begin, int hurt) {
-  if (battle != battle_) return;
+void IceWitch::CancelStorm(int begin, int hurt) {
   HurtOppo(hurt);
   ReleaseRecords(&storm_infos_, begin, begin + kStormCellCount, &storm_begin_);
 }

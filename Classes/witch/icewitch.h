@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 #include <utility>
 
 #include "witch/lockinfo.h"
@@ -56,15 +55,14 @@ class IceWitch : public Witch {
   engine::Sprite* weak_ani_sprite(int i) const { return weak_ani_sprites_[i]; }
 
  private:
-  // Action call-backs; `battle` is the battle the cast belongs to.
-  void IceOppo(int battle, int index);
-  void CancelFrozen(int battle, int begin, int count);
-  void RepeatWeaking(int battle);
+  // Action call-backs (each made for its battle with ThisBattle).
+  void IceOppo(int index);
+  void CancelFrozen(int begin, int count);
+  void RepeatWeaking();
   void ResetNode(engine::Node* node);
-  void CancelWeak(int battle, int cast);
-  void StormOppo(int battle, int index);
-  void CancelStorm(int battle, int begin, int hurt);
-
+  void CancelWeak(int cast);
+  void StormOppo(int index);
+  void CancelStorm(int begin, int hurt);
   bool IsHeld(int x, int y) const;
   // Whether an unreleased record holds `prop`.
   bool IsPropHeld(const Prop* prop) const;
@@ -81,6 +79,6 @@ class IceWitch : public Witch {
   engine::Sprite* weak_sprites_[4] = {};
   engine::Sprite* weak_bg_ = nullptr;
   engine::Sprite* weak_ani_sprites_[4] = {};
-  // Counts casts of skill 1, so that the end of a cast taken over does nothing.
+  // Counts casts of skill 1: only the latest one ends the weakening.
   int weak_cast_ = 0;
 };

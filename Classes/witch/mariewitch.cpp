@@ -40,7 +40,7 @@ void MarieWitch::WillAddHP(int* amount) {
 }
 
 void MarieWitch::Reset() {
-  StartNewBattle();
+  ForgetLastBattle();
   // A strength the last battle left under way ends here: nothing of hers stays doubled.
   if (strength_parked_) config::RestoreTempForceValue(strong_owner_);
   strength_parked_ = false;
@@ -97,7 +97,7 @@ void MarieWitch::UseActiveSkillOne(int n) {
       engine::DelayTime::create(kPowerPinDelay),
       engine::CallFunc::create([icon, bs] { icon->set_scale(bs * 0.4f); })};
   for (int i = 0; i < n; ++i) {
-    steps.push_back(engine::CallFunc::create(InBattle([this] { RepeatPower(); })));
+    steps.push_back(engine::CallFunc::create(ThisBattle([this] { RepeatPower(); })));
     steps.push_back(engine::DelayTime::create(1));
   }
   engine::Action* seconds = engine::Sequence::create(steps);
@@ -200,10 +200,10 @@ void MarieWitch::UseActiveSkillTwo(int n) {
   for (engine::Sprite* flame : flame_sprites_) flame->set_opacity(255);
   std::vector<engine::FiniteTimeAction*> steps = {
       engine::DelayTime::create(kStrongDelay),
-      engine::CallFunc::create(InBattle([this] { BeginStrong(); })),
+      engine::CallFunc::create(ThisBattle([this] { BeginStrong(); })),
       engine::DelayTime::create(kStrongFlameStart)};
   for (int i = 0; i < 2 * n; ++i) {
-    steps.push_back(engine::CallFunc::create(InBattle([this] { RepeatFlame(); })));
+    steps.push_back(engine::CallFunc::create(ThisBattle([this] { RepeatFlame(); })));
     steps.push_back(engine::DelayTime::create(kFlameGap));
   }
   engine::Action* flames = engine::Sequence::create(steps);

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "data/config.h"
-#include "engine/action/actions.h"
+#include "engine/action/callbacks.h"
+#include "engine/action/delaytime.h"
+#include "engine/action/sequence.h"
 #include "engine/core/director.h"
 #include "engine/scene/scene.h"
 #include "gamepage/proplayer/prop.h"
@@ -58,15 +60,30 @@ void Witch::UseComboSkill() {
       board->MarkForSkill(x, y);
       ++count;
       if (handler) {
-        handler->RunKnifeAnimation(board->center_position(x, y), [this, force] {
-          int amount = force;
-          SubOppoHP(nullptr, &amount);
-        });
+        handler->RunKnifeAnimation(board->center_position(x, y), ThisBattle([this, force] {
+                                     int amount = force;
+                                     SubOppoHP(nullptr, &amount);
+                                   }));
       }
     }
   }
   board->displaySkillHurt(count * force);
   board->RemoveSkillMarked();
+}
+
+std::function<void()> Witch::ThisBattle(std::function<void()> call) {
+  const int battle = battle_;
+  return [this, battle, call = std::move(call)] {
+    if (battle == battle_) call();
+  };
+}
+
+void Witch::After(float seconds, std::function<void()> call) {
+  engine::Node* runner = engine::Director::SharedInstance()->running_scene();
+  if (!runner) runner = prop_layer_;
+  if (!runner) return;
+  runner->RunAction(engine::Sequence::create(
+      {engine::DelayTime::create(seconds), engine::CallFunc::create(ThisBattle(std::move(call)))}));
 }
 
 void Witch::ResetUnfinishedNote() {
@@ -78,24 +95,10 @@ void Witch::RunNotedSkill(int skill, int force) {
   UseActiveSkill(skill - 1, force);
 }
 
-void Witch::StartNewBattle() {
+void Witch::ForgetLastBattle() {
   ++battle_;
   is_weaking_ = false;
   raise_count_ = 0;
-}
-
-std::function<void()> Witch::InBattle(std::function<void()> call) const {
-  return [this, battle = battle_, call = std::move(call)] {
-    if (battle == battle_) call();
-  };
-}
-
-void Witch::After(float seconds, std::function<void()> call) {
-  engine::Node* runner = engine::Director::SharedInstance()->running_scene();
-  if (!runner) runner = prop_layer_;
-  if (!runner) return;
-  runner->RunAction(engine::Sequence::create(
-      {engine::DelayTime::create(seconds), engine::CallFunc::create(InBattle(std::move(call)))}));
 }
 
 void Witch::PlaySkillSounds(int voice, int skill) {

@@ -62,16 +62,14 @@ class Witch : public engine::Ref {
  protected:
   Witch() = default;
 
-  // What every witch's skills share. A battle is the span between two Reset()s: a call-back
-  // made for one battle does nothing in the next.
-
-  // Forgets the last battle's skill state kept here (the weakening, a raised board) and makes
-  // every call-back of that battle still under way stale; each Reset() override calls it.
-  void StartNewBattle();
-  // `call`, made to do nothing once a new battle started.
-  std::function<void()> InBattle(std::function<void()> call) const;
-  // Runs `call` after `seconds` on the scene current now (the own board when there is none), so
-  // a scene replaced first drops it, and only within this battle.
+  // A new battle begins (every witch class calls it from Reset()): every call made by ThisBattle
+  // before it does nothing from now on, since it would act on the last battle's boards; the
+  // weakening and a raised board of the last battle are forgotten.
+  void ForgetLastBattle();
+  // `call`, made to do nothing once the battle it was made in has been forgotten.
+  std::function<void()> ThisBattle(std::function<void()> call);
+  // Runs `call` of this battle after `seconds` on the scene current now (the own board when
+  // there is none), so a scene replaced first drops it.
   void After(float seconds, std::function<void()> call);
   // Plays "music/cm/block_skill.ogg" and then "music/<voice>/skill_<skill>.ogg".
   static void PlaySkillSounds(int voice, int skill);
@@ -79,8 +77,8 @@ class Witch : public engine::Ref {
   // own side shows what the opposing bar really lost. Returns that amount.
   int HurtOppo(int amount);
   // The own board draws `above` orders over the opposing one for a skill, until LowerBoard. The
-  // raises are counted: the board keeps its own order to go back to from the first raise and
-  // returns to it when the last raise ends.
+  // raises are counted: the board keeps its own order from the first raise and returns to it
+  // when the last raise ends.
   void RaiseBoard(int above);
   void LowerBoard();
 
@@ -96,10 +94,10 @@ class Witch : public engine::Ref {
   int unfinished_self_value_ = 0;
   int unfinished_oppo_skill_ = 0;
   int unfinished_oppo_value_ = 0;
-  // Counts battles (Reset), so that late call-backs know they are stale.
-  int battle_ = 0;
 
  private:
+  int battle_ = 0;
+
   // Runs active skill 1, 2 or 3 (numbered from one, as the notes keep them) with `force`.
   void RunNotedSkill(int skill, int force);
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
 #include "engine/base/size.h"
 
 namespace engine {
@@ -17,6 +20,19 @@ class Application {
 
   static Application* SharedApplication();
 
+  // What a host's developer options ask of the game (the desktop program's --start and
+  // --autoplay); the host hands them over before the launch and knows nothing of their meaning.
+  struct DeveloperOptions {
+    std::string start;  // a screen to open instead of the first one; empty for the first one
+    bool autoplay = false;
+  };
+  void set_developer_options(const DeveloperOptions& options) { developer_options_ = options; }
+  const DeveloperOptions& developer_options() const { return developer_options_; }
+
+  // Lines key=value the game adds to a host's run report (after the host's own).
+  virtual void AppendReport(std::vector<std::pair<std::string, std::string>>* lines) const {
+    (void)lines;
+  }
   const Size& design_size() const { return design_size_; }
 
   virtual bool ApplicationDidFinishLaunching() = 0;
@@ -33,6 +49,7 @@ class Application {
   void set_random_seeded_by_host(bool seeded) { random_seeded_by_host_ = seeded; }
 
  private:
+  DeveloperOptions developer_options_;
   bool random_seeded_by_host_ = false;
   Size design_size_;
 };

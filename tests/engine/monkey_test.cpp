@@ -1,8 +1,12 @@
 // The showcase screen under thousands of random touches, keys and clock changes: nothing
 // crashes, no asset goes missing, and every object is given back once the screen is replaced.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -16,6 +20,25 @@
 
 namespace engine {
 namespace {
+
+// A long hunt sets the seeds of every monkey test; without the variable each keeps its own.
+TEST(MonkeySeedsTest, TheEnvironmentSetsTheSeedsOfEveryMonkey) {
+  const char* outer = std::getenv("COVEN_MONKEY_SEEDS");
+  const std::optional<std::string> kept = outer ? std::optional<std::string>(outer) : std::nullopt;
+  unsetenv("COVEN_MONKEY_SEEDS");
+  EXPECT_EQ(monkey::Seeds({11, 12}), (std::vector<unsigned>{11, 12}));
+  setenv("COVEN_MONKEY_SEEDS", "7", 1);
+  EXPECT_EQ(monkey::Seeds({11, 12}), (std::vector<unsigned>{7}));
+  setenv("COVEN_MONKEY_SEEDS", "3,100-103", 1);
+  EXPECT_EQ(monkey::Seeds({11}), (std::vector<unsigned>{3, 100, 101, 102, 103}));
+  setenv("COVEN_MONKEY_SEEDS", "5,seven", 1);
+  EXPECT_NONFATAL_FAILURE(EXPECT_TRUE(monkey::Seeds({11}).empty()), "\"seven\" is neither");
+  if (kept) {
+    setenv("COVEN_MONKEY_SEEDS", kept->c_str(), 1);
+  } else {
+    unsetenv("COVEN_MONKEY_SEEDS");
+  }
+}
 
 TEST(ShowcaseMonkey, RandomInputNeitherCrashesNorLeaks) {
   // Drawn in software on small frames (the layout scales to the frame), so every frame the

@@ -55,6 +55,10 @@ void Monster(Canvas& c, const Item& item) {
   }
   const double s = w * 0.74;
   const bool ok = DrawSticker(c, m.icon, (w - s) / 2, h * 0.1, s, s, body, 3.5);
+  // Lit from below by its aura and shadowed above: a threat, not a mascot.
+  if (ok)
+    c.OutlinedIcon(m.icon, (w - s) / 2, h * 0.1, s, s, palette::kInk.With(0.2),
+                   aura.Lighter(0.2).With(0.45), {0, 0, 0, 0}, 0, 0.5);
   if (*m.weapon) DrawSticker(c, m.weapon, w * 0.52, h * 0.28, w * 0.42, w * 0.42,
                              Rgba::Parse("#c8c0d8"), 3);
   if (!ok) {

@@ -40,6 +40,9 @@ class PropLayer : public engine::Layer {
  public:
   using Cell = std::pair<int, int>;
 
+  // What a figure of damage received stands for, on the receiving side's own labels.
+  enum class HurtKind { kKnives, kCritical, kSkill, kDodge };
+
   static constexpr int kSize = 6;
   static constexpr int kBackgroundTag = 10010;
   static constexpr int kFrameOverlayTag = 10000;
@@ -90,6 +93,16 @@ class PropLayer : public engine::Layer {
   virtual void addCritAndHideList() {}
   // The n-th follow-up elimination of a move.
   virtual void Combo(int n) = 0;
+  // Shows on this side's labels a figure of damage it received (each side owns the labels of
+  // the damage it takes; the attacker fills them). False, with the text in place, while the
+  // label's last pop still runs.
+  virtual bool ShowHurt(int figure, HurtKind kind) {
+    (void)figure;
+    (void)kind;
+    return false;
+  }
+  // Whether the side may take a move now (touch or timer): at rest and the battle running.
+  virtual bool IsReadyForTouch() const { return is_settled_ && !is_end_game_; }
   virtual void AddPropLayer();
 
   // The rules of a move.

@@ -1,11 +1,17 @@
 #include "engine/platform/desktop/desktophost.h"
 
+#include <cxxabi.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/audioengine.h"
 #include "engine/audio/recording/recordingaudioengine.h"
@@ -20,6 +26,8 @@
 #include "engine/render/sdl/sdlrenderer.h"
 #include "engine/render/software/softwarerenderer.h"
 #include "engine/resource/fileutils.h"
+#include "engine/resource/missingassets.h"
+#include "engine/scene/scene.h"
 
 namespace engine {
 
@@ -83,7 +91,7 @@ DesktopHost::~DesktopHost() {
   SDL_Quit();
 }
 
-bool DesktopHost::Open(const Size& design_size, std::string* error) {
+bool DesktopHost::Open(const Size& design_size, std::string* error, bool draws) {
   design_size_ = design_size;
   frame_width_ = options_.has_size() ? options_.width() : static_cast<int>(design_size.width);
   frame_height_ = options_.has_size() ? options_.height() : static_cast<int>(design_size.height);
@@ -95,6 +103,12 @@ bool DesktopHost::Open(const Size& design_size, std::string* error) {
   Director* director = Director::SharedInstance();
   director->set_frame_size(
       Size(static_cast<float>(frame_width_), static_cast<float>(frame_height_)));
+  if (options_.headless() && !draws) {
+    // Nothing is looked at: the built-in null renderer, so the run goes as fast as the logic.
+    director->set_renderer(nullptr);
+    AudioEngine::SetSharedInstance(std::make_unique<RecordingAudioEngine>());
+    return true;
+  }
   if (options_.headless()) {
     offscreen_ = SoftwareRenderer::Create(frame_width_, frame_height_);
     if (!offscreen_) {
@@ -169,9 +183,11 @@ bool DesktopHost::OpenWindow(std::string* error) {
     *error = std::string("cannot open a window (") + SDL_GetError() + "); run with --headless";
     return false;
   }
-  sdl_renderer_ =
-      SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!sdl_renderer_) sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  // SDL's software renderer, presented straight to the window's surface: the GL framebuffer
+  // path (a GL context per window, under X without a GPU a rasteriser with a thread per core)
+  // costs far more than the 2-D frames it would carry.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!sdl_renderer_) {
     *error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
     return false;
@@ -204,7 +220,13 @@ int DesktopHost::Run(std::unique_ptr<Application> application, InputScript* scri
 
 bool DesktopHost::Launch(std::unique_ptr<Application> application) {
   application_ = std::move(application);
-  if (application_) application_->set_random_seeded_by_host(options_.has_seed());
+  if (application_) {
+    application_->set_random_seeded_by_host(options_.has_seed());
+    Application::DeveloperOptions developer;
+    developer.start = options_.start();
+    developer.autoplay = options_.autoplay();
+    application_->set_developer_options(developer);
+  }
   if (!application_ || !application_->ApplicationDidFinishLaunching()) {
     std::fprintf(stderr, "covenclash: the game did not start\n");
     return false;
@@ -214,21 +236,11 @@ bool DesktopHost::Launch(std::unique_ptr<Application> application) {
 
 int DesktopHost::Loop(InputScript* script) {
   Director* director = Director::SharedInstance();
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
   while (!quit_ && !director->ended()) {
     double dt = kHeadlessStep;
     if (window_) {
       PollEvents();
-      // Without vsync, wait out the rest of the frame interval.
-      const double interval = director->animation_interval();
-      double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last) / ticks_per_second;
-      if (elapsed < interval) {
-        SDL_Delay(static_cast<Uint32>((interval - elapsed) * 1000.0));
-        elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last) / ticks_per_second;
-      }
-      last = SDL_GetPerformanceCounter();
-      dt = std::min(elapsed, kMaxFrameSeconds);
+      dt = PaceFrame();
     }
     if (script) script->Advance(time_, this);
     if (quit_) break;
@@ -242,7 +254,69 @@ int DesktopHost::Loop(InputScript* script) {
   // A screenshot due with the quit shows the frame before it.
   if (!pending_capture_.empty()) SaveFrame(pending_capture_);
   if (!options_.screenshot().empty()) SaveFrame(options_.screenshot());
-  return screenshot_failed_ ? 1 : 0;
+  const bool reported = WriteReport();
+  return screenshot_failed_ || !reported ? 1 : 0;
+}
+
+double DesktopHost::PaceFrame() {
+  const double interval = Director::SharedInstance()->animation_interval();
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  const Uint64 step = static_cast<Uint64>(interval * static_cast<double>(frequency) + 0.5);
+  Uint64 now = SDL_GetPerformanceCounter();
+  if (next_frame_ == 0) next_frame_ = now;
+  // Frames keep to a fixed grid of moments, so the rate is the interval's exactly; a frame more
+  // than a few steps late (a stall, a breakpoint) starts a new grid instead of hurrying.
+  if (now > next_frame_ + 4 * step) next_frame_ = now;
+  while (now < next_frame_) {
+    const double left = static_cast<double>(next_frame_ - now) / static_cast<double>(frequency);
+    // Sleep in whole milliseconds, then yield the last fraction.
+    if (left > 0.002) {
+      SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
+    } else {
+      SDL_Delay(0);
+    }
+    now = SDL_GetPerformanceCounter();
+  }
+  next_frame_ += step;
+  return std::min(interval, kMaxFrameSeconds);
+}
+
+namespace {
+
+// The class of the running scene's root layer as the game names it, e.g. "GamePage".
+std::string RootLayerName() {
+  Scene* scene = Director::SharedInstance()->running_scene();
+  if (!scene || scene->children().empty()) return "none";
+  const Node* root = scene->children().front();
+  const char* mangled = typeid(*root).name();
+  int status = 0;
+  char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string name = status == 0 && plain ? plain : mangled;
+  std::free(plain);
+  const size_t colon = name.rfind("::");
+  return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+}  // namespace
+
+bool DesktopHost::WriteReport() const {
+  if (options_.report().empty()) return true;
+  Director* director = Director::SharedInstance();
+  std::vector<std::pair<std::string, std::string>> lines = {
+      {"scene", RootLayerName()},
+      {"scenes", std::to_string(director->scene_stack_size())},
+      {"frames", std::to_string(frames_)},
+      {"missing_assets", std::to_string(MissingAssets::entries().size())}};
+  if (application_) application_->AppendReport(&lines);
+  FILE* file = std::fopen(options_.report().c_str(), "w");
+  if (!file) {
+    std::fprintf(stderr, "covenclash: cannot write the report %s\n", options_.report().c_str());
+    return false;
+  }
+  for (const auto& line : lines) std::fprintf(file, "%s=%s\n", line.first.c_str(), line.second.c_str());
+  const bool written = std::fclose(file) == 0;
+  if (!written) std::fprintf(stderr, "covenclash: cannot write the report %s\n", options_.report().c_str());
+  return written;
 }
 
 bool DesktopHost::LimitReached() const {
@@ -257,6 +331,11 @@ void DesktopHost::SaveFrame(const std::string& path) {
 }
 
 void DesktopHost::Frame(float dt) {
+  if (offscreen_ && !options_.script().empty() && options_.screenshot().empty()) {
+    // Headless, only the frames a script's screenshot shows are drawn; the others go through the
+    // null renderer, so a long scripted run costs the game's logic alone.
+    Director::SharedInstance()->set_renderer(pending_capture_.empty() ? nullptr : offscreen_.get());
+  }
   Director::SharedInstance()->MainLoop(dt);
   // A script's screenshot shows the frame drawn right after its time.
   if (!pending_capture_.empty()) {
@@ -458,7 +537,8 @@ int RunDesktopHost(int argc, char** argv, const ApplicationFactory& make_applica
   if (options.has_seed()) Random::Seed(options.seed());
 
   DesktopHost host(options);
-  if (!host.Open(application->design_size(), &error)) {
+  const bool draws = !options.screenshot().empty() || script.has_screenshots();
+  if (!host.Open(application->design_size(), &error, draws)) {
     std::fprintf(stderr, "covenclash: %s\n", error.c_str());
     return 1;
   }

@@ -36,8 +36,9 @@ class DesktopHost : public InputScriptSink {
   DesktopHost& operator=(const DesktopHost&) = delete;
 
   // Opens the window or the offscreen frame (of --size, else of the design size), and the
-  // audio. On failure returns false with a one-line reason in `error`.
-  bool Open(const Size& design_size, std::string* error);
+  // audio. A headless run with no screenshot to take (`draws` false) draws with the null
+  // renderer. On failure returns false with a one-line reason in `error`.
+  bool Open(const Size& design_size, std::string* error, bool draws = true);
   // Launch, then Loop.
   int Run(std::unique_ptr<Application> application, InputScript* script);
   // Takes the application and runs its launch hook; false (said on stderr) when it fails.
@@ -77,6 +78,11 @@ class DesktopHost : public InputScriptSink {
   void SaveFrame(const std::string& path);
   // True once --frames or --seconds is used up.
   bool LimitReached() const;
+  // Waits for the next frame's moment of a steady 60 fps (or the frame interval) and returns
+  // the frame's time step.
+  double PaceFrame();
+  // Writes the --report file: the host's lines, then the game's. False when it cannot.
+  bool WriteReport() const;
 
   DesktopOptions options_;
   Size design_size_;
@@ -98,6 +104,8 @@ class DesktopHost : public InputScriptSink {
   SDL_FingerID finger_ = 0;
   long frames_ = 0;
   double time_ = 0.0;
+  // The next frame's moment on the performance counter (windowed runs), 0 before the first.
+  Uint64 next_frame_ = 0;
 };
 
 }  // namespace engine

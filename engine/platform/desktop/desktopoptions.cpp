@@ -35,7 +35,12 @@ bool EndsWithPng(const std::string& path) {
 const char* DesktopOptions::Usage() {
   return "usage: covenclash [--size WxH] [--fullscreen] [--data-dir DIR] [--seed N]\n"
          "                  [--headless] [--frames N | --seconds S] [--screenshot FILE.png]\n"
-         "                  [--script FILE]\n";
+         "                  [--script FILE]\n"
+         "developer options:\n"
+         "                  [--start TARGET] [--autoplay] [--report FILE]\n"
+         "  --start TARGET  open a screen of the game, e.g. battle:LEVEL:DIFFICULTY[:WITCH]\n"
+         "  --autoplay      the player's side of a battle plays itself\n"
+         "  --report FILE   at exit, write key=value lines about the run to FILE\n";
 }
 
 bool DesktopOptions::Parse(int argc, const char* const* argv, DesktopOptions* out,
@@ -54,19 +59,21 @@ bool DesktopOptions::Parse(int argc, const char* const* argv, DesktopOptions* ou
       has_inline_value = true;
     }
     // Options that take no value.
-    if (arg == "--fullscreen" || arg == "--headless" || arg == "--help" || arg == "-h") {
+    if (arg == "--fullscreen" || arg == "--headless" || arg == "--help" || arg == "-h" ||
+        arg == "--autoplay") {
       if (has_inline_value) {
         *error = arg + " takes no value";
         return false;
       }
       if (arg == "--fullscreen") options.fullscreen_ = true;
       if (arg == "--headless") options.headless_ = true;
+      if (arg == "--autoplay") options.autoplay_ = true;
       if (arg == "--help" || arg == "-h") options.help_ = true;
       continue;
     }
     bool takes_value = arg == "--size" || arg == "--data-dir" || arg == "--seed" ||
                        arg == "--frames" || arg == "--seconds" || arg == "--screenshot" ||
-                       arg == "--script";
+                       arg == "--script" || arg == "--start" || arg == "--report";
     if (!takes_value) {
       *error = "unknown option " + Quoted(argv[i]);
       return false;
@@ -113,6 +120,18 @@ bool DesktopOptions::Parse(int argc, const char* const* argv, DesktopOptions* ou
         return false;
       }
       options.screenshot_ = value;
+    } else if (arg == "--start") {
+      if (value.empty()) {
+        *error = "--start needs a target, e.g. battle:1:0";
+        return false;
+      }
+      options.start_ = value;
+    } else if (arg == "--report") {
+      if (value.empty()) {
+        *error = "--report needs a file";
+        return false;
+      }
+      options.report_ = value;
     } else {  // --script
       if (value.empty()) {
         *error = "--script needs a file";

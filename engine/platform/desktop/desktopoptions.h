@@ -7,6 +7,9 @@ namespace engine {
 // The command line of the desktop host:
 //   covenclash [--size WxH] [--fullscreen] [--data-dir DIR] [--seed N]
 //              [--headless] [--frames N | --seconds S] [--screenshot FILE.png] [--script FILE]
+//              [--start TARGET] [--autoplay] [--report FILE]
+// The last three are developer options: the host hands --start and --autoplay to the game
+// unread, and writes the run report (its own lines, then the game's) at exit.
 class DesktopOptions {
  public:
   // Fills `out` from argv. On a bad option returns false and puts a one-line message in `error`.
@@ -31,6 +34,9 @@ class DesktopOptions {
   const std::string& screenshot() const { return screenshot_; }
   const std::string& script() const { return script_; }
   bool help() const { return help_; }
+  const std::string& start() const { return start_; }
+  bool autoplay() const { return autoplay_; }
+  const std::string& report() const { return report_; }
 
  private:
   int width_ = 0;
@@ -45,6 +51,9 @@ class DesktopOptions {
   std::string screenshot_;
   std::string script_;
   bool help_ = false;
+  std::string start_;
+  bool autoplay_ = false;
+  std::string report_;
 };
 
 }  // namespace engine

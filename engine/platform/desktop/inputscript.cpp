@@ -226,4 +226,11 @@ bool InputScript::finished() const {
   return next_ >= events_.size() && active_drag_ < 0;
 }
 
+bool InputScript::has_screenshots() const {
+  for (const Event& event : events_) {
+    if (event.kind == Kind::kScreenshot) return true;
+  }
+  return false;
+}
+
 }  // namespace engine

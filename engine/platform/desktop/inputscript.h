@@ -51,6 +51,8 @@ class InputScript {
   void Advance(double now, InputScriptSink* sink);
   // True once every event (and the last drag) has been replayed.
   bool finished() const;
+  // Whether the script takes screenshots (the run then draws its frames).
+  bool has_screenshots() const;
 
  private:
   std::vector<Event> events_;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -211,6 +212,94 @@ TEST(DesktopE2eTest, ScriptedPlayInARealWindowUnderXvfb) {
       EXPECT_EQ(shot.At(80, 100), "40,200,40,255");
       EXPECT_EQ(shot.At(670, 50), "200,120,40,255");
     }
+  }
+}
+
+// The report's key=value lines.
+std::map<std::string, std::string> ReadReport(const std::string& name) {
+  std::map<std::string, std::string> values;
+  std::ifstream in(OutputPath(name));
+  std::string line;
+  while (std::getline(in, line)) {
+    const size_t equals = line.find('=');
+    if (equals != std::string::npos) values[line.substr(0, equals)] = line.substr(equals + 1);
+  }
+  return values;
+}
+
+// The moments of an autoplayed first-level battle with --seed 7 to look at, as (time, name):
+// the greeting, the battle, the first skill cast, the loser's explosion, the results board.
+const std::pair<const char*, const char*> kBattleMoments[] = {
+    {"1.2", "greeting"}, {"15", "mid"}, {"27.6", "skill"}, {"32.2", "explosion"}, {"38", "results"}};
+
+// Writes the script that takes the screenshots, named `prefix`-moment.png, and removes old ones.
+std::string BattleScript(const std::string& prefix) {
+  std::string script;
+  for (const auto& moment : kBattleMoments) {
+    const std::string name = prefix + "-" + moment.second + ".png";
+    std::filesystem::remove(OutputPath(name));
+    script += std::string(moment.first) + " screenshot " + name + "\n";
+  }
+  WriteFile(prefix + ".script", script);
+  std::filesystem::remove_all(OutputPath(prefix + "-data"));
+  return " --data-dir " + prefix + "-data --start battle:1:0 --autoplay --seed 7 --seconds 39" +
+         " --script " + prefix + ".script --report " + prefix + "-report.txt";
+}
+
+void ExpectBattleRanToItsResults(const Result& run, const std::string& prefix) {
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::map<std::string, std::string> values = ReadReport(prefix + "-report.txt");
+  EXPECT_EQ(values["scene"], "GamePage");
+  EXPECT_EQ(values["scenes"], "1");
+  EXPECT_EQ(values["missing_assets"], "0") << run.output;
+  EXPECT_EQ(values["level"], "1");
+  EXPECT_EQ(values["difficulty"], "0");
+  EXPECT_EQ(values["witch"], "0");
+  EXPECT_TRUE(values["result"] == "0" || values["result"] == "1") << values["result"];
+  EXPECT_TRUE(values["player_hp"] == "0" || values["opponent_hp"] == "0");
+  EXPECT_NE(run.output.find("___GamePage::ShowScoreLayer"), std::string::npos) << run.output;
+  for (const auto& moment : kBattleMoments) {
+    const std::string name = prefix + "-" + moment.second + ".png";
+    Picture shot(OutputPath(name));
+    ASSERT_TRUE(shot.ok()) << name;
+    EXPECT_EQ(shot.width(), 800) << name;
+  }
+}
+
+TEST(DesktopE2eTest, AnAutoplayedBattleRunsToItsResultsBoard) {
+  const std::string args = BattleScript("battle");
+  Result run = RunCommand(std::string("'") + COVENCLASH_BIN + "' --headless" + args);
+  ExpectBattleRanToItsResults(run, "battle");
+}
+
+// The window paces itself to 60 frames a second of real time: the battle takes its 39 s.
+TEST(DesktopE2eTest, AnAutoplayedBattleInARealWindowUnderXvfb) {
+  ASSERT_EQ(RunCommand("command -v xvfb-run").status, 0) << "xvfb-run is not installed";
+  const std::string args = BattleScript("window-battle");
+  Result run = RunCommand("env -u SDL_AUDIODRIVER " + SystemLibraryLeakSettings() +
+                          " xvfb-run -a -s '-screen 0 1024x768x24' '" + COVENCLASH_BIN + "'" +
+                          args);
+  ExpectBattleRanToItsResults(run, "window-battle");
+}
+
+TEST(DesktopE2eTest, BadStartTargetsAndReportsFailWithAReason) {
+  struct Case {
+    std::string args;
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"--start nowhere", 1, "unknown --start target \"nowhere\" (known: battle:LEVEL:"},
+      {"--start battle:51:0", 1, "battle needs LEVEL 1 to 50, DIFFICULTY 0 to 2"},
+      {"--start battle:1:3", 1, "battle needs LEVEL 1 to 50"},
+      {"--start battle:1:0:5", 1, "optionally WITCH 0 to 4"},
+      {"--start", 2, "--start needs a value"},
+      {"--report no-such-folder/r.txt --start battle:1:0", 1, "cannot write the report"},
+  };
+  for (const Case& c : cases) {
+    Result run = RunCommand(Program() + " --headless --frames 3 " + c.args);
+    EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << "\n" << run.output;
   }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/resourcelists.h"
 #include "tests/support/files.h"
 #include "tools/assetgen/manifest.h"
 
@@ -189,36 +190,17 @@ TEST(GeneratedAssets, FrameListTexturesHoldTheirFrames) {
   }
 }
 
-// What the loading screen and the batches ask for, independent of the manifest's own listing.
+// What the loading screen and the batches ask for, independent of the manifest's own listing:
+// the loading screen's own lists, so a name the game asks for and the assets lack fails here.
 TEST(GeneratedAssets, LoadingListsAndBatchesAreComplete) {
-  const char* lists[] = {"splash.plist",
-                         "introduce.plist",
-                         "introduce1.plist",
-                         "monster.plist",
-                         "prop.plist",
-                         "scorepage.plist",
-                         "set_pause.plist",
-                         "sign.plist",
-                         "upgrade.plist",
-                         "allwitch/witch0.plist",
-                         "allwitch/witch1_1.plist",
-                         "allwitch/witch1_2.plist",
-                         "allwitch/witch1_3.plist",
-                         "allwitch/witch2.plist",
-                         "allwitch/witch3_1.plist",
-                         "allwitch/witch3_2.plist",
-                         "allwitch/witch3_3.plist",
-                         "allwitch/witch4_1.plist",
-                         "allwitch/witch4_2.plist",
-                         "gamepage/gamepage0.plist",
-                         "gamepage/gamepage1.plist",
-                         "gamepage/gamepage2.plist",
-                         "gamepage/gamepage3.plist",
-                         "ls/map1.plist",
-                         "ls/map2.plist",
-                         "mainpage/mainpage1.plist",
-                         "mainpage/mainpage2.plist"};
-  for (const char* list : lists) EXPECT_TRUE(LoadFrameList(list).loaded) << list;
+  EXPECT_TRUE(LoadFrameList("splash.plist").loaded);
+  for (const char* list : resource::plist_arr) EXPECT_TRUE(LoadFrameList(list).loaded) << list;
+  for (const char* sound : resource::effect_arr) {
+    EXPECT_FALSE(ReadFile(kRoot + "/" + sound).empty()) << sound;
+  }
+  for (const char* music : resource::bgmusic_arr) {
+    EXPECT_FALSE(ReadFile(kRoot + "/" + music).empty()) << music;
+  }
   // The effect pool draws through one batch over gamepage0's texture.
   const char* pool[] = {"anim/dd.png",           "nothing.png",       "anim/empty.png",
                         "anim/solid.png",        "anim/knife/a5.png", "anim/knife/aa12.png",

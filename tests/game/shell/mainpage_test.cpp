@@ -8,6 +8,7 @@
 #include "engine/core/director.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menuitem.h"
+#include "levelpage/clevelmainlayer.h"
 #include "shell/cfirstanimate.h"
 #include "shell/exitdialog.h"
 #include "shell/helpscene.h"
@@ -143,9 +144,7 @@ TEST_F(MainPageTest, EveryItemLeadsWhereItShould) {
           EXPECT_NE(harness_->audio()->music_path().find("music/firstanimate.mp3"),
                     std::string::npos);
         } else {
-          // Until the level map exists the menu stands in for it.
-          EXPECT_NE(Root<MainPage>(), nullptr);
-          EXPECT_NE(Root<MainPage>(), page);
+          EXPECT_NE(Root<CLevelMainLayer>(), nullptr);
           EXPECT_EQ(datamanager::CLevelData::m_snCurSelectLevel, -1);
         }
         break;

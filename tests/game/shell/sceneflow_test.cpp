@@ -3,6 +3,7 @@
 
 #include "data/leveldata.h"
 #include "engine/base/ref.h"
+#include "levelpage/clevelmainlayer.h"
 #include "shell/cendanimate.h"
 #include "shell/cfirstanimate.h"
 #include "shell/helpscene.h"
@@ -66,13 +67,18 @@ TEST_F(SceneFlowTest, TheBackKeyLeavesOnlyTheHelpPagesAndTheMenu) {
   }
 }
 
-TEST_F(SceneFlowTest, TheLevelMapsPlaceIsTakenByTheMainMenu) {
+TEST_F(SceneFlowTest, TheMenuOpensTheMapAfreshAndTheBattleOnItsLevel) {
   LaunchToMainMenu();
   datamanager::CLevelData::m_snCurSelectLevel = 12;
   sceneflow::OpenLevelMap();
   harness_->Step();
   EXPECT_EQ(datamanager::CLevelData::m_snCurSelectLevel, -1);
-  EXPECT_NE(Root<MainPage>(), nullptr);
+  EXPECT_NE(Root<CLevelMainLayer>(), nullptr);
+  datamanager::CLevelData::m_snCurSelectLevel = 0;
+  sceneflow::ReturnToLevelMap();
+  harness_->Step(2);
+  EXPECT_EQ(datamanager::CLevelData::m_snCurSelectLevel, 0);
+  EXPECT_NE(Root<CLevelMainLayer>(), nullptr);
 }
 
 }  // namespace

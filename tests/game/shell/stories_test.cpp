@@ -3,6 +3,7 @@
 #include "engine/audio/recording/recordingaudioengine.h"
 #include "engine/scene/menuitem.h"
 #include "engine/scene/sprite.h"
+#include "levelpage/clevelmainlayer.h"
 #include "shell/cendanimate.h"
 #include "shell/cfirstanimate.h"
 #include "shell/mainpage.h"
@@ -71,7 +72,7 @@ TEST_F(StoriesTest, TheOpeningPanelsComeInOnTimeAndTheArrowLeads) {
   EXPECT_EQ(harness_->audio()->played_effects().size(), 1u);
   EXPECT_EQ(harness_->audio()->music_path(), "");
   harness_->Step();
-  EXPECT_NE(Root<MainPage>(), nullptr);
+  EXPECT_NE(Root<CLevelMainLayer>(), nullptr);
   EXPECT_EQ(datamanager::CLevelData::m_snCurSelectLevel, -1);
   EXPECT_TRUE(harness_->missing_assets().empty()) << engine::MissingAssets::Describe();
 }
@@ -81,7 +82,7 @@ TEST_F(StoriesTest, TheArrowItselfLeadsOnToo) {
   harness_->StepSeconds(6.5);
   TapNode(story->arrow());
   harness_->Step();
-  EXPECT_NE(Root<MainPage>(), nullptr);
+  EXPECT_NE(Root<CLevelMainLayer>(), nullptr);
 }
 
 TEST_F(StoriesTest, TheEndingTakesTouchesFromFourAndAThirdSeconds) {
@@ -102,7 +103,7 @@ TEST_F(StoriesTest, TheEndingTakesTouchesFromFourAndAThirdSeconds) {
   datamanager::CLevelData::m_snCurSelectLevel = 3;
   harness_->Tap(400, 240);
   harness_->Step();
-  EXPECT_NE(Root<MainPage>(), nullptr);
+  EXPECT_NE(Root<CLevelMainLayer>(), nullptr);
   EXPECT_EQ(datamanager::CLevelData::m_snCurSelectLevel, -1);
   EXPECT_TRUE(harness_->missing_assets().empty()) << engine::MissingAssets::Describe();
 }

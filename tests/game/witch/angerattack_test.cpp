@@ -40,11 +40,13 @@ TEST_F(AngerAttackTest, EveryKnifeFliesForTheKnifeDamageAndLeavesTheBoard) {
     const char* name;
     std::vector<std::pair<int, int>> knives;
     bool end_before_landing;
+    bool new_battle_before_landing;
     size_t losses;
   };
-  for (const Case& c :
-       {Case{"three knives", {{0, 0}, {2, 3}, {5, 5}}, false, 3}, Case{"no knife", {}, false, 0},
-        Case{"battle over before they land", {{1, 1}, {4, 2}}, true, 0}}) {
+  for (const Case& c : {Case{"three knives", {{0, 0}, {2, 3}, {5, 5}}, false, false, 3},
+                        Case{"no knife", {}, false, false, 0},
+                        Case{"battle over before they land", {{1, 1}, {4, 2}}, true, false, 0},
+                        Case{"new battle before they land", {{3, 3}}, false, true, 0}}) {
     SCOPED_TRACE(c.name);
     TearDownSides();
     witch_->Reset();
@@ -65,6 +67,7 @@ TEST_F(AngerAttackTest, EveryKnifeFliesForTheKnifeDamageAndLeavesTheBoard) {
               "player skill hurt " + std::to_string(c.knives.size() * kKnifeDamage));
     EXPECT_EQ(player_->is_settled(), c.knives.empty());  // a board at rest starts the removal
     if (c.end_before_landing) player_->set_is_end_game(true);
+    if (c.new_battle_before_landing) witch_->Reset();
     StepSeconds(0.65);
     const Events losses = EventsWith("ai lose");
     EXPECT_EQ(losses.size(), c.losses);

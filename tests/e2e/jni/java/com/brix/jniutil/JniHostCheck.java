@@ -49,10 +49,12 @@ public final class JniHostCheck {
     frames(10);
     expect("frames are drawn", "frames", "10");
 
+    // The first scene has its own calls (a battle tells the Java side it started).
+    int before = JNIUtil.calls.size();
     GameRenderer.nativeNote(17, "witch 1 level 15");
-    check("a usage note reaches CppCallJavaMethod", JNIUtil.calls.size() == 1);
-    if (!JNIUtil.calls.isEmpty()) {
-      JNIUtil.Call call = JNIUtil.calls.get(0);
+    check("a usage note reaches CppCallJavaMethod", JNIUtil.calls.size() == before + 1);
+    if (JNIUtil.calls.size() > before) {
+      JNIUtil.Call call = JNIUtil.calls.get(before);
       System.out.println("     call: " + call);
       check("command 0", call.command == 0);
       check("signature \"ss\"", "ss".equals(call.signature));

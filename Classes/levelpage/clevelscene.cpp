@@ -1,0 +1,35 @@
+#include "levelpage/clevelscene.h"
+
+#include "engine/base/log.h"
+#include "engine/core/director.h"
+#include "engine/layout/layoutreader.h"
+#include "engine/layout/nodeloaderlibrary.h"
+#include "engine/scene/scene.h"
+#include "levelpage/clevelchildlayer.h"
+#include "levelpage/clevelmainlayer.h"
+#include "shell/mainpage.h"
+#include "util/windowutil.h"
+
+engine::Scene* CLevelScene::scene(const char* layout_file) {
+  std::unique_ptr<engine::NodeLoaderLibrary> library =
+      engine::NodeLoaderLibrary::CreateWithDefaults();
+  library->RegisterCustomClass<CLevelMainLayer>("CLevelMainLayer");
+  library->RegisterCustomClass<CLevelChildLayer>("CLevelChildLayer");
+  engine::LayoutReader reader(library.get());
+  engine::Node* root = reader.ReadNodeGraphFromFile(layout_file, nullptr);
+  if (!dynamic_cast<CLevelMainLayer*>(root)) {
+    engine::Log(engine::LogPriority::kError, "___CLevelScene: \"%s\" holds no level map",
+                layout_file);
+    return nullptr;
+  }
+  root->set_anchor_point(engine::Point(0, 0));
+  root->set_scale(WindowUtil::scale_x, WindowUtil::scale_y);
+  engine::Scene* map = engine::Scene::create();
+  map->AddChild(root);
+  return map;
+}
+
+void CLevelScene::RunLevelScene() {
+  engine::Scene* map = scene();
+  engine::Director::SharedInstance()->ReplaceScene(map ? map : MainPage::scene());
+}

@@ -13,6 +13,7 @@
 #include "witch/commonwitch.h"
 #include "witch/elenawitch.h"
 #include "witch/icewitch.h"
+#include "witch/joviawitch.h"
 #include "witch/mariewitch.h"
 #include "witch/witch.h"
 
@@ -36,6 +37,7 @@ Witch* NewWitchOfNumber(int id) {
   if (id == 0) return new IceWitch();
   if (id == MarieWitch::kId) return new MarieWitch();
   if (id == ElenaWitch::kId) return new ElenaWitch();
+  if (id == JoviaWitch::kId) return new JoviaWitch();
   CommonWitch* witch = new CommonWitch();
   witch->set_id(id);
   return witch;

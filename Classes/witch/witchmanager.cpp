@@ -11,7 +11,10 @@
 #include "engine/base/textparse.h"
 #include "engine/core/services.h"
 #include "witch/commonwitch.h"
+#include "witch/elenawitch.h"
 #include "witch/icewitch.h"
+#include "witch/joviawitch.h"
+#include "witch/mariewitch.h"
 #include "witch/witch.h"
 
 namespace {
@@ -32,6 +35,9 @@ constexpr int kFirstActiveColumn = 11;
 // skill-less stand-ins as they are written.
 Witch* NewWitchOfNumber(int id) {
   if (id == 0) return new IceWitch();
+  if (id == MarieWitch::kId) return new MarieWitch();
+  if (id == ElenaWitch::kId) return new ElenaWitch();
+  if (id == JoviaWitch::kId) return new JoviaWitch();
   CommonWitch* witch = new CommonWitch();
   witch->set_id(id);
   return witch;

@@ -1,0 +1,28 @@
+#include "witch/skillactions.h"
+
+#include "engine/action/actions.h"
+#include "engine/scene/sprite.h"
+#include "util/animateutil.h"
+#include "util/spriteutil.h"
+
+namespace skillactions {
+
+engine::Animate* AnimationOf(const char* prefix, int frames, float seconds) {
+  return engine::Animate::create(AnimateUtil::GetAnimation(prefix, frames, seconds, 0));
+}
+
+engine::FiniteTimeAction* FadeOutScaling(float seconds, float scale) {
+  return engine::Spawn::create(
+      {engine::ScaleTo::create(seconds, scale), engine::FadeOut::create(seconds)});
+}
+
+engine::Sprite* HiddenSprite(const char* frame, const engine::Point& at, engine::Node* parent,
+                             int z_order) {
+  engine::Sprite* sprite = SpriteUtil::GetSprite(frame);
+  sprite->set_position(at);
+  sprite->set_visible(false);
+  parent->AddChild(sprite, z_order);
+  return sprite;
+}
+
+}  // namespace skillactions

@@ -30,6 +30,7 @@
 #include "gamepage/proplayer/playerlayer.h"
 #include "gamepage/proplayer/progresslayer.h"
 #include "shell/sceneflow.h"
+#include "upgrade/upgradepage.h"
 #include "shell/notificationnames.h"
 #include "util/jniutil/jniutil.h"
 #include "util/musicutil.h"
@@ -57,6 +58,8 @@ constexpr int kSecondBattleDiamonds = 20;
 constexpr uint8_t kGuideMaskOpacity = 220;
 constexpr float kGuideSlideSeconds = 0.4f;
 constexpr float kButtonPressScale = 0.8f;
+// The upgrade page opened from the results board shows its witch's skills first.
+constexpr int kUpgradeFrontPage = 2;
 
 const char kHintGuideText[] =
     "Click \"rapid elimination\" to spent 20 diamonds to\nhelp you automatically eliminate!";
@@ -431,19 +434,22 @@ void GamePage::LeaveTo(engine::Scene* scene) {
 
 void GamePage::GoBack(uintptr_t) {
   engine::Director::SharedInstance()->scheduler()->set_time_scale(1);
-  ScheduleOnce("leave", [](float) { sceneflow::OpenLevelMap(); }, 0);
+  ScheduleOnce("leave", [](float) { sceneflow::ReturnToLevelMap(); }, 0);
 }
 
-void GamePage::ShowUpgradePage(uintptr_t) {
-  // The upgrade page is not there yet: the way leads where the level map will stand.
-  GoBack(0);
+void GamePage::ShowUpgradePage(uintptr_t object) {
+  // Over the results board; popping the page comes back to it as it was.
+  const int witch = static_cast<int>(object);
+  if (witch < 0 || witch >= WitchManager::kPlayableWitches) return;
+  engine::Director::SharedInstance()->PushScene(
+      UpgradePage::scene(WitchManager::SharedInstance()->GetWitch(witch), kUpgradeFrontPage));
 }
 
 void GamePage::GoNextLevel(uintptr_t) {
   engine::Director::SharedInstance()->scheduler()->set_time_scale(1);
   ScheduleOnce("leave", [](float) {
     datamanager::CLevelData::m_bIsGoNextLevel = true;
-    sceneflow::OpenLevelMap();
+    sceneflow::ReturnToLevelMap();
   }, 0);
 }
 

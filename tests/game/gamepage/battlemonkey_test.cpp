@@ -7,17 +7,39 @@
 #include "shell/notificationnames.h"
 #include "engine/base/ref.h"
 #include "engine/core/director.h"
+#include "engine/resource/animationcache.h"
+#include "engine/resource/texturecache.h"
 #include "engine/scene/scene.h"
 #include "tests/support/monkey.h"
 
 namespace battletest {
 namespace {
 
+// Back to one empty scene: pushed scenes (the upgrade page over a battle) are popped first, and
+// a new battle is built and dropped, so the roster's witches let go of the last battle's
+// sprites as every new battle makes them do.
+void EndOnAnEmptyScene(engine::HeadlessHarness* harness) {
+  engine::Director* director = engine::Director::SharedInstance();
+  while (director->scene_stack_size() > 1) {
+    director->PopScene();
+    harness->Step(1);
+  }
+  harness->RunScene(GamePage::scene(GamePage::GameInfo()));
+  harness->Step(2);
+  harness->RunScene(engine::Scene::create());
+  harness->Step(2);
+  // Animations and pictures are cached on first use, whichever a run happened to reach.
+  engine::AnimationCache::SharedInstance()->RemoveAll();
+  engine::TextureCache::SharedInstance()->RemoveUnusedTextures();
+  harness->Step(1);
+}
+
 using BattleMonkeyTest = BattleTest;
 
 TEST_F(BattleMonkeyTest, RandomInputOnABattleNeitherCrashesNorLeaks) {
-  // A first battle through its pause menu to its results board and back fills the caches kept
-  // for the process; the count after it is the level to return to.
+  // A first battle through its pause menu to its results board, the upgrade page and back to
+  // the map fills what the process keeps (frame lists, the roster); the count after it is the
+  // level every run returns to.
   StartBattle();
   SkipGreeting();
   page_->Pause(0);
@@ -25,11 +47,14 @@ TEST_F(BattleMonkeyTest, RandomInputOnABattleNeitherCrashesNorLeaks) {
   engine::NotificationCenter::SharedInstance()->PostNotification(notify::kGameResult, 1);
   ASSERT_TRUE(StepUntil([&] { return page_->score_layer() != nullptr; }));
   harness_->Step(30);
-  // The way back: where the level map will stand.
+  engine::NotificationCenter::SharedInstance()->PostNotification(notify::kShowUpgradePage, 0);
+  harness_->Step(30);
+  engine::Director::SharedInstance()->PopScene();
+  harness_->Step(30);
+  // The way back to the level map.
   engine::NotificationCenter::SharedInstance()->PostNotification(notify::kBacktoManiMenu);
   harness_->Step(30);
-  harness_->RunScene(engine::Scene::create());
-  harness_->Step(2);
+  EndOnAnEmptyScene(harness_.get());
   const long baseline = engine::Ref::LiveCount();
   for (unsigned seed : monkey::Seeds({31, 32, 33})) {
     SCOPED_TRACE(seed);
@@ -41,8 +66,7 @@ TEST_F(BattleMonkeyTest, RandomInputOnABattleNeitherCrashesNorLeaks) {
     StartBattle(level, static_cast<int>(seed % 3), false);
     monkey::Monkey(harness_.get(), seed).Run(3000);
     EXPECT_TRUE(harness_->missing_assets().empty()) << engine::MissingAssets::Describe();
-    harness_->RunScene(engine::Scene::create());
-    harness_->Step(2);
+    EndOnAnEmptyScene(harness_.get());
     EXPECT_EQ(engine::Ref::LiveCount(), baseline);
   }
 }

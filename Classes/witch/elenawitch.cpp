@@ -196,15 +196,7 @@ void ElenaWitch::CancelPoisonRelease(int hurt) {
 
 void ElenaWitch::MakeArrowSprites() {
   engine::Layer* wood = prop_layer_->oppo_layer()->wood_rect();
-  for (int k = 0; k < kFlames; ++k) {
-    const bool left = k % 2 == 0;
-    engine::Sprite* flame = SpriteUtil::GetSprite("allwitch/2/arrow/flame/flame0.png");
-    flame->set_position(engine::Point(left ? 20.0f : 520.0f, 395.0f - 51 * (k / 2)));
-    flame->set_rotation(left ? 180 : 0);
-    flame->set_visible(false);
-    wood->AddChild(flame, 1);
-    flame_sprites_[k] = flame;
-  }
+  skillactions::MakeSideFlames(flame_sprites_, "allwitch/2/arrow/flame/flame0.png", 20, 520, wood);
   for (engine::Sprite*& bar : bar_sprites_) {
     bar = SpriteUtil::GetSprite("allwitch/2/arrow/bar.png");
     bar->set_scale_x(0.998f);

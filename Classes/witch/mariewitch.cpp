@@ -15,6 +15,7 @@
 using skillactions::AnimationOf;
 using skillactions::FadeOutScaling;
 using skillactions::HiddenSprite;
+using skillactions::MakeSideFlames;
 
 namespace {
 
@@ -172,13 +173,7 @@ void MarieWitch::MakeStrongSprites() {
     bless_sprites_[k]->set_rotation(k == 0 ? 0 : 180);
     bless_sprites_[k]->set_scale(0.83f, 0.76f);
   }
-  // Eight flames down each side of the board, 51 apart.
-  for (int k = 0; k < kFlames; ++k) {
-    const bool left = k % 2 == 0;
-    flame_sprites_[k] = HiddenSprite("allwitch/1/strong/flame/flame0000.png",
-                                     {left ? 24.0f : 525.0f, 395.0f - 51 * (k / 2)}, wood, 1);
-    flame_sprites_[k]->set_rotation(left ? 180 : 0);
-  }
+  MakeSideFlames(flame_sprites_, "allwitch/1/strong/flame/flame0000.png", 24, 525, wood);
 }
 
 void MarieWitch::UseActiveSkillTwo(int n) {

@@ -25,4 +25,13 @@ engine::Sprite* HiddenSprite(const char* frame, const engine::Point& at, engine:
   return sprite;
 }
 
+void MakeSideFlames(engine::Sprite* (&flames)[16], const char* frame, float left_x, float right_x,
+                    engine::Node* parent) {
+  for (int k = 0; k < 16; ++k) {
+    const bool left = k % 2 == 0;
+    flames[k] = HiddenSprite(frame, {left ? left_x : right_x, 395.0f - 51 * (k / 2)}, parent, 1);
+    flames[k]->set_rotation(left ? 180 : 0);
+  }
+}
+
 }  // namespace skillactions

@@ -19,4 +19,9 @@ engine::FiniteTimeAction* FadeOutScaling(float seconds, float scale);
 engine::Sprite* HiddenSprite(const char* frame, const engine::Point& at, engine::Node* parent,
                              int z_order);
 
+// Sixteen hidden flames of `frame` down both sides of a board, eight a side 51 apart from y 395:
+// the even ones at `left_x` turned over, the odd ones at `right_x`; added to `parent` at z-order 1.
+void MakeSideFlames(engine::Sprite* (&flames)[16], const char* frame, float left_x, float right_x,
+                    engine::Node* parent);
+
 }  // namespace skillactions

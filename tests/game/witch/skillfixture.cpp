@@ -35,13 +35,13 @@ WitchSkillTest::~WitchSkillTest() {
   harness_->Step(2);
 }
 
-void WitchSkillTest::MakeBattle(Witch* witch, bool on_player_side) {
+void WitchSkillTest::MakeBattle(Witch* witch, bool on_player_side, Witch* other) {
   TearDownSides();
   witch->Reset();
   if (on_player_side) {
-    MakeSides(witch, nullptr);
+    MakeSides(witch, other);
   } else {
-    MakeSides(nullptr, witch);
+    MakeSides(other, witch);
   }
   own_ = on_player_side ? player_ : ai_;
   oppo_ = on_player_side ? ai_ : player_;

@@ -24,7 +24,8 @@ class WitchSkillTest : public SideTest {
 
   // A new battle (the witch's Reset, new boards) with the witch on the player's side or on the
   // opponent's; `own_` and `oppo_` are her board and the other one.
-  void MakeBattle(Witch* witch, bool on_player_side);
+  // `other` fights on the other board (none: no witch there).
+  void MakeBattle(Witch* witch, bool on_player_side, Witch* other = nullptr);
   // The battle is left in the middle: the boards go and a new scene replaces the battle's (the
   // delayed calls made on the old one are dropped with it). The witch is not told.
   void LeaveBattle();

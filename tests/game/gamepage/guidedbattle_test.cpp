@@ -87,6 +87,9 @@ TEST_F(GuidedBattleTest, OnlyTheScriptedMovesLeadToTheSkillAndTheEnd) {
   EXPECT_TRUE(lead->free_play());
   EXPECT_FALSE(lead->shadow(0)->visible());
   EXPECT_FALSE(lead->tip_label()->visible());
+  // The scripted moves and the skill leave the opponent standing.
+  StepSeconds(4);
+  EXPECT_EQ(page_->result(), GamePage::kRunning);
   // From here the board plays by the normal rules, and the battle comes to its end.
   for (int move = 0; move < 200 && page_->result() == GamePage::kRunning; ++move) {
     StepUntil([&] { return player_->IsReadyForTouch() || page_->result() != GamePage::kRunning; });

@@ -26,12 +26,14 @@
 #include "gamepage/pauselayer.h"
 #include "gamepage/greetinglayer.h"
 #include "gamepage/proplayer/animatelayer.h"
+#include "gamepage/proplayer/aileaderlayer.h"
 #include "gamepage/proplayer/ailayer.h"
 #include "gamepage/proplayer/playerlayer.h"
+#include "gamepage/proplayer/playerleadlayer.h"
 #include "gamepage/proplayer/progresslayer.h"
+#include "shell/notificationnames.h"
 #include "shell/sceneflow.h"
 #include "upgrade/upgradepage.h"
-#include "shell/notificationnames.h"
 #include "util/jniutil/jniutil.h"
 #include "util/musicutil.h"
 #include "util/spriteutil.h"
@@ -58,8 +60,6 @@ constexpr int kSecondBattleDiamonds = 20;
 constexpr uint8_t kGuideMaskOpacity = 220;
 constexpr float kGuideSlideSeconds = 0.4f;
 constexpr float kButtonPressScale = 0.8f;
-// The upgrade page opened from the results board shows its witch's skills first.
-constexpr int kUpgradeFrontPage = 2;
 
 const char kHintGuideText[] =
     "Click \"rapid elimination\" to spent 20 diamonds to\nhelp you automatically eliminate!";
@@ -188,7 +188,9 @@ void GamePage::AddPlayerLayerAndAILayer() {
   ai_info.witch = ai_witch_.get();
   ai_info.oppo_witch = player_witch_;
   ai_info.parent = this;
-  ai_layer_ = AILayer::create(ai_info);
+  // A new player's first battle is the guided one.
+  const bool guided = datamanager::FirstGameManager::IsFirstStart();
+  ai_layer_ = guided ? AILeaderLayer::create(ai_info) : AILayer::create(ai_info);
 
   PlayerLayer::PlayerLayerInfo player_info;
   player_info.level = info_.level;
@@ -196,7 +198,7 @@ void GamePage::AddPlayerLayerAndAILayer() {
   player_info.witch = player_witch_;
   player_info.oppo_witch = ai_witch_.get();
   player_info.parent = this;
-  player_layer_ = PlayerLayer::create(player_info);
+  player_layer_ = guided ? PlayerLeadLayer::create(player_info) : PlayerLayer::create(player_info);
 
   AddChild(ai_layer_, kAIZ);
   AddChild(player_layer_, kPlayerZ);
@@ -221,6 +223,7 @@ void GamePage::OnEnter() {
   center->AddObserver(this, &GamePage::Pause, notify::kPause);
   center->AddObserver(this, &GamePage::ShowUpgradePage, notify::kShowUpgradePage);
   // Coming back from a pushed scene (the upgrade page) the battle is where it was left.
+  upgrade_page_pushed_ = false;
   if (entered_) return;
   entered_ = true;
   util::jniutil::CppCallJavaMethod(6, "i", "4");
@@ -438,11 +441,14 @@ void GamePage::GoBack(uintptr_t) {
 }
 
 void GamePage::ShowUpgradePage(uintptr_t object) {
-  // Over the results board; popping the page comes back to it as it was.
+  // Over the results board; popping the page comes back to it as it was. One page per press
+  // storm: the push takes effect on the next frame.
   const int witch = static_cast<int>(object);
-  if (witch < 0 || witch >= WitchManager::kPlayableWitches) return;
+  if (witch < 0 || witch >= WitchManager::kPlayableWitches || upgrade_page_pushed_) return;
+  upgrade_page_pushed_ = true;
+  MusicUtil::set_is_should_replay_music(false);
   engine::Director::SharedInstance()->PushScene(
-      UpgradePage::scene(WitchManager::SharedInstance()->GetWitch(witch), kUpgradeFrontPage));
+      UpgradePage::scene(WitchManager::SharedInstance()->GetWitch(witch), UpgradePage::kFromBattle));
 }
 
 void GamePage::GoNextLevel(uintptr_t) {

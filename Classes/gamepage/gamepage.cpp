@@ -31,8 +31,8 @@
 #include "gamepage/proplayer/playerlayer.h"
 #include "gamepage/proplayer/playerleadlayer.h"
 #include "gamepage/proplayer/progresslayer.h"
-#include "shell/sceneflow.h"
 #include "shell/notificationnames.h"
+#include "shell/sceneflow.h"
 #include "upgrade/upgradepage.h"
 #include "util/jniutil/jniutil.h"
 #include "util/musicutil.h"
@@ -440,13 +440,15 @@ void GamePage::GoBack(uintptr_t) {
   ScheduleOnce("leave", [](float) { sceneflow::ReturnToLevelMap(); }, 0);
 }
 
-void GamePage::ShowUpgradePage(uintptr_t witch) {
-  // One page per press storm: the push takes effect on the next frame.
-  if (upgrade_page_pushed_) return;
+void GamePage::ShowUpgradePage(uintptr_t object) {
+  // Over the results board; popping the page comes back to it as it was. One page per press
+  // storm: the push takes effect on the next frame.
+  const int witch = static_cast<int>(object);
+  if (witch < 0 || witch >= WitchManager::kPlayableWitches || upgrade_page_pushed_) return;
   upgrade_page_pushed_ = true;
   MusicUtil::set_is_should_replay_music(false);
-  engine::Director::SharedInstance()->PushScene(UpgradePage::scene(
-      WitchManager::SharedInstance()->GetWitch(static_cast<int>(witch)), UpgradePage::kFromBattle));
+  engine::Director::SharedInstance()->PushScene(
+      UpgradePage::scene(WitchManager::SharedInstance()->GetWitch(witch), UpgradePage::kFromBattle));
 }
 
 void GamePage::GoNextLevel(uintptr_t) {

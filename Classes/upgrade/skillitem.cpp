@@ -1,6 +1,7 @@
 #include "upgrade/skillitem.h"
 
 #include "data/config.h"
+#include "data/tempforce.h"
 #include "engine/action/actions.h"
 #include "engine/base/create.h"
 #include "engine/scene/labelatlas.h"
@@ -207,10 +208,9 @@ void SkillItem::SetWithPassiveSkill(Witch* witch, int skill) {
   ShowLevel(level);
   done_label_->set_visible(false);
   ShowCost(true);
-  if (const int pending = config::GetTempForceValue()) {
-    config::SetWitchPassiveForceValue(w, 0, witch->GetPassiveSkill(0), pending);
-    config::SetTempForceValue(0);
-  }
+  // A knife force this witch's strength left doubled goes back before it is shown; what another
+  // witch or an opponent parked is not this page's.
+  config::RestorePlayerTempForceValue(w);
   if (level >= kTopPassive) {
     cost_label_->set_string("0");
     effect_label_->set_string(

@@ -1,5 +1,6 @@
 #include "witch/witch.h"
 
+#include <string>
 #include <utility>
 
 #include "data/config.h"
@@ -92,4 +93,36 @@ void Witch::ResetUnfinishedNote() {
 
 void Witch::RunNotedSkill(int skill, int force) {
   UseActiveSkill(skill - 1, force);
+}
+
+void Witch::ForgetLastBattle() {
+  ++battle_;
+  is_weaking_ = false;
+  raise_count_ = 0;
+}
+
+void Witch::PlaySkillSounds(int voice, int skill) {
+  MusicUtil::PlayEffectMusic("music/cm/block_skill.ogg");
+  MusicUtil::PlayEffectMusic("music/" + std::to_string(voice) + "/skill_" +
+                             std::to_string(skill) + ".ogg");
+}
+
+int Witch::HurtOppo(int amount) {
+  if (!prop_layer_ || prop_layer_->is_end_game()) return 0;
+  PropLayer* oppo = prop_layer_->oppo_layer();
+  const int taken = oppo ? oppo->LoseHP(amount) : 0;
+  prop_layer_->displaySkillHurt(taken);
+  return taken;
+}
+
+void Witch::RaiseBoard(int above) {
+  PropLayer* oppo = prop_layer_ ? prop_layer_->oppo_layer() : nullptr;
+  if (!oppo) return;
+  if (raise_count_++ == 0) saved_z_order_ = prop_layer_->z_order();
+  prop_layer_->set_z_order(oppo->z_order() + above);
+}
+
+void Witch::LowerBoard() {
+  if (raise_count_ == 0 || --raise_count_ > 0) return;
+  prop_layer_->set_z_order(saved_z_order_);
 }

@@ -163,8 +163,10 @@ TEST_F(GamePageTest, ComingBackFromAPushedSceneReplaysNothing) {
   Post(notify::kGameResult, 0);
   ASSERT_TRUE(StepUntil([&] { return page_->score_layer() != nullptr; }, 600));
   ForgetSounds();
-  engine::Director::SharedInstance()->PushScene(engine::Scene::create());
+  // The results board's upgrade button pushes the upgrade page over the battle.
+  Post(notify::kShowUpgradePage, 0);
   harness_->Step(3);
+  EXPECT_EQ(engine::Director::SharedInstance()->scene_stack_size(), 2u);
   engine::Director::SharedInstance()->PopScene();
   harness_->Step(3);
   for (const std::string& sound : PlayedEffects()) {

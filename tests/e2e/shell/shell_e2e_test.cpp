@@ -78,7 +78,7 @@ TEST(ShellStartTest, EachScreenCanBeStartedOnItsOwn) {
   for (const auto& t : targets) {
     SCOPED_TRACE(t.target);
     const std::string report = std::string(t.target) + ".txt";
-    const Result run =
+    const testsupport::CommandResult run =
         RunCommand(folder.string(), std::string("'") + COVENCLASH_BIN +
                                         "' --headless --data-dir data --seconds 7" + " --start " +
                                         t.target + " --report " + report);
@@ -88,7 +88,7 @@ TEST(ShellStartTest, EachScreenCanBeStartedOnItsOwn) {
     EXPECT_NE(text.find(std::string("scene=") + t.root + "\n"), std::string::npos) << text;
     EXPECT_NE(text.find("missing_assets=0\n"), std::string::npos) << text;
   }
-  const Result wrong =
+  const testsupport::CommandResult wrong =
       RunCommand(folder.string(), std::string("'") + COVENCLASH_BIN +
                                       "' --headless --data-dir data --frames 1 --start help:2");
   EXPECT_EQ(wrong.status, 1);

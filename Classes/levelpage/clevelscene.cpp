@@ -31,5 +31,9 @@ engine::Scene* CLevelScene::scene(const char* layout_file) {
 
 void CLevelScene::RunLevelScene() {
   engine::Scene* map = scene();
-  engine::Director::SharedInstance()->ReplaceScene(map ? map : MainPage::scene());
+  engine::Director* director = engine::Director::SharedInstance();
+  // The map is the hub: whatever was pushed on the way (a battle under the first upgrade page)
+  // goes with the scene it replaces.
+  while (director->scene_stack_size() > 1) director->PopScene();
+  director->ReplaceScene(map ? map : MainPage::scene());
 }

@@ -12,7 +12,7 @@ class CLevelScene {
   // A new map scene, or null (logged) when the layout is missing, broken or has no map at its
   // root.
   static engine::Scene* scene(const char* layout_file = kLayoutFile);
-  // Replaces the running scene with a new map; without a readable layout the player is taken to
-  // the main menu instead.
+  // Replaces the whole scene stack with a new map; without a readable layout the player is
+  // taken to the main menu instead.
   static void RunLevelScene();
 };

@@ -198,11 +198,14 @@ TEST_F(UpgradePageTest, BackPopsOneSceneHoweverManyArriveInAFrame) {
 TEST_F(UpgradePageTest, BackDuringTheFirstStartGuidanceOpensTheMap) {
   datamanager::FirstGameManager::SetIsFirstStart(true);
   ReaderWriter::SaveBooleanToXML(datamanager::kIsFirstKey, true);
-  harness_->RunScene(UpgradePage::scene(Ice(), 2));
+  // Pushed over the first battle's results, as the first upgrade is.
+  harness_->director()->PushScene(UpgradePage::scene(Ice(), 2));
   harness_->Step(2);
   Root<UpgradePage>()->GoBack(nullptr);
   harness_->Step(3);
   EXPECT_NE(Map(), nullptr);
+  // Nothing stays beneath the map.
+  EXPECT_EQ(harness_->director()->scene_stack_size(), 1u);
   EXPECT_FALSE(datamanager::FirstGameManager::IsFirstStart());
   EXPECT_FALSE(ReaderWriter::LoadBooleanFromXML(datamanager::kIsFirstKey, true));
 }

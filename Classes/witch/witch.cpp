@@ -28,8 +28,9 @@ void Witch::UseActiveSkill(int index, int force) {
   if (index >= 0 && index < kActiveSkillCount) {
     const bool left = prop_layer_ && prop_layer_->center_position(3, 3).x < WindowUtil::width / 2;
     engine::Log(engine::LogPriority::kDebug,
-                "___Witch::UseActiveSkill witch %d skill %d force %d on the %s board", id_, index,
-                force, left ? "left" : "right");
+                "___Witch::UseActiveSkill witch %d skill %d force %d on the %s board at %.2f s", id_,
+                index, force, left ? "left" : "right",
+                engine::Director::SharedInstance()->total_time());
   }
   switch (index) {
     case 0:

@@ -93,6 +93,9 @@ class PlayerLayer : public PropLayer {
 
   // The cell under a screen point, or (kNotSet, kNotSet).
   static Cell CellAt(const engine::Point& point);
+  // The cell a drag that began at `began` on `selected` points at now, at `at`.
+  static Cell DraggedCell(const Cell& selected, const engine::Point& began,
+                          const engine::Point& at);
 
   const PlayerLayerInfo& info() const { return info_; }
   Cell selected_pos() const { return selected_pos_; }

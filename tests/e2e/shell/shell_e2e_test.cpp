@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -95,6 +96,38 @@ TEST_P(ShellE2eTest, FromLoadingToExit) {
     ASSERT_EQ(RunCommand(".", "command -v xvfb-run").status, 0) << "xvfb-run is not installed";
   }
   PlayThrough(GetParam());
+}
+
+TEST(ShellStartTest, EachScreenCanBeStartedOnItsOwn) {
+  const fs::path folder = fs::path(COVEN_TEST_OUTPUT_DIR) / "start";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const struct {
+    const char* target;
+    const char* root;
+  } targets[] = {{"menu", "MainPage"},
+                 {"help", "HelpScene"},
+                 {"opening", "CFirstAnimate"},
+                 {"ending", "CEndAnimate"}};
+  for (const auto& t : targets) {
+    SCOPED_TRACE(t.target);
+    const std::string report = std::string(t.target) + ".txt";
+    const Result run =
+        RunCommand(folder.string(), std::string("'") + COVENCLASH_BIN +
+                                        "' --headless --data-dir data --seconds 7" + " --start " +
+                                        t.target + " --report " + report);
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::ifstream in(folder / report);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find(std::string("scene=") + t.root + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("missing_assets=0\n"), std::string::npos) << text;
+  }
+  const Result wrong =
+      RunCommand(folder.string(), std::string("'") + COVENCLASH_BIN +
+                                      "' --headless --data-dir data --frames 1 --start help:2");
+  EXPECT_EQ(wrong.status, 1);
+  EXPECT_NE(wrong.output.find("--start help: takes no arguments"), std::string::npos)
+      << wrong.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(HeadlessAndWindow, ShellE2eTest, ::testing::Bool(),

@@ -14,6 +14,7 @@
 #include "engine/scene/labelttf.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
+#include "gamepage/gamepage.h"
 #include "levelpage/clevelchildlayer.h"
 #include "levelpage/clevelscene.h"
 #include "levelpage/selectlayer.h"
@@ -115,7 +116,11 @@ TEST_F(LevelMapTest, LevelTapsAreRefusedForEnergyOrStars) {
     harness_->Step();
     const bool witch = c.level == kFirstWitchLevel;
     if (witch) {
+      // A witch level starts its battle at once, for its unit.
       EXPECT_EQ(datamanager::GetEnergyNum(), c.enters ? c.energy - 1 : c.energy);
+      harness_->Step(2);
+      EXPECT_EQ(Root<GamePage>() != nullptr, c.enters);
+      if (c.enters) continue;
     } else {
       EXPECT_EQ(Select() != nullptr, c.enters);
       EXPECT_EQ(datamanager::GetEnergyNum(), c.energy);

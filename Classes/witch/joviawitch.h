@@ -34,11 +34,9 @@ class JoviaWitch : public Witch {
   void UseActiveSkillTwo(int n) override;
   void UseActiveSkillThree(int n) override;
 
-  engine::Sprite* boom_sprite(int k) const { return boom_sprites_[k]; }
   engine::Sprite* flame_wall_sprite() const { return flame_wall_sprite_; }
   engine::Sprite* lighting_sprite(int k) const { return lighting_sprites_[k]; }
   engine::Sprite* meteor_sprite(int k) const { return meteor_sprites_[k]; }
-  engine::Sprite* aerolite_sprite(int k) const { return aerolite_sprites_[k]; }
 
  private:
   // Action call-backs.

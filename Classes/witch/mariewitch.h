@@ -41,7 +41,6 @@ class MarieWitch : public Witch {
   bool is_left_side() const { return is_left_side_; }
   engine::Sprite* power_pin_sprite(int i) const { return power_pin_sprites_[i]; }
   engine::Sprite* revive_sprite() const { return revive_sprite_; }
-  engine::Sprite* strong_witch_sprite() const { return strong_witch_sprite_; }
   engine::Sprite* ring_sprite() const { return ring_sprite_; }
   engine::Sprite* flame_sprite(int k) const { return flame_sprites_[k]; }
 

@@ -33,11 +33,8 @@ class NinaWitch : public Witch {
   static int PowerDrain(float remainder, int maximum, int percent);
 
   engine::Sprite* absorb_bat_sprite() const { return absorb_bat_sprite_; }
-  engine::Sprite* absorb_ring_sprite() const { return absorb_ring_sprite_; }
   engine::Sprite* oppo_ring_sprite(int k) const { return oppo_ring_sprites_[k]; }
-  engine::Sprite* sacrifice_dance_sprite() const { return sacrifice_dance_sprite_; }
   engine::Sprite* frame_sprite(int k) const { return frame_sprites_[k]; }
-  engine::Sprite* power_dance_sprite() const { return power_dance_sprite_; }
 
  private:
   // Action call-backs.

@@ -275,25 +275,20 @@ TEST_F(LevelMapTest, AnUnreadableLayoutLeavesTheMapUnbuilt) {
     SCOPED_TRACE(layout.name);
     const std::string path = (folder / layout.name).string();
     std::ofstream(path) << layout.text;
-    engine::Scene* scene = CLevelScene::scene(path.c_str());
-    if (std::string(layout.name) != "members.ccbi") {
-      EXPECT_EQ(scene, nullptr);
-      continue;
-    }
-    // A map without its scroll view and menu still enters, draws and takes touches.
-    ASSERT_NE(scene, nullptr);
-    harness_->RunScene(scene);
-    harness_->Step(3);
-    harness_->Tap(400, 240);
-    harness_->Tap(60, 430);
-    harness_->Step(3);
-    ASSERT_NE(Map(), nullptr);
-    EXPECT_EQ(Map()->scroll_view(), nullptr);
-    EXPECT_EQ(Map()->menu(), nullptr);
+    EXPECT_EQ(CLevelScene::scene(path.c_str()), nullptr);
   }
-  log_.clear();
+  // A member of the wrong kind is reported where it is bound.
+  bool reported = false;
+  for (const std::string& line : log_) {
+    reported = reported ||
+               line.find("levelpage/LevelMainLayer function:AssignLayoutMember line:217") !=
+                   std::string::npos;
+  }
+  EXPECT_TRUE(reported);
+  // Nothing of the refused layouts stays behind: the shipped one opens the map.
   CLevelScene::RunLevelScene();
   harness_->Step(2);
+  EXPECT_NE(Root<CLevelMainLayer>(), nullptr);
 }
 
 }  // namespace

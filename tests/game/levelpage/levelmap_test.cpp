@@ -13,6 +13,7 @@
 #include "engine/scene/labelatlas.h"
 #include "engine/scene/labelttf.h"
 #include "engine/scene/menu.h"
+#include "engine/scene/menuitemsprite.h"
 #include "engine/scene/sprite.h"
 #include "gamepage/gamepage.h"
 #include "levelpage/clevelchildlayer.h"
@@ -51,6 +52,12 @@ TEST_F(LevelMapTest, FreshGameOpensOnLevelOneWithTheHint) {
   harness_->Step();
   EXPECT_EQ(Map()->GetChildByTag(CLevelMainLayer::kLeadLayerTag), nullptr);
   ASSERT_NE(Select(), nullptr);
+  // The screen shows the energy in its own place, the map's counter makes way.
+  EXPECT_FALSE(Map()->energy_label()->visible());
+  harness_->StepSeconds(1.2);
+  SaveShot("difficulty-from-map");
+  TapNode(Select()->item(0));
+  EXPECT_FALSE(Map()->energy_label()->visible());
   EXPECT_TRUE(harness_->missing_assets().empty()) << engine::MissingAssets::Describe();
 }
 

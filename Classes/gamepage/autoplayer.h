@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_AUTOPLAYER_H_
-#define COVEN_GAMEPAGE_AUTOPLAYER_H_
+#pragma once
 
 #include <random>
 
@@ -35,5 +34,3 @@ class Autoplayer : public engine::Node {
   double guide_seen_ = -1;
   bool section_refused_ = false;
 };
-
-#endif  // COVEN_GAMEPAGE_AUTOPLAYER_H_

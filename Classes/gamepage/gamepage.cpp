@@ -298,7 +298,7 @@ void GamePage::Resume(uintptr_t) {
   ai_layer_->Resume();
   player_layer_->Resume();
   animate_layer_->Resume();
-  pause_menu_->set_enabled(true);
+  pause_menu_->set_enabled(!datamanager::FirstGameManager::IsFirstStart());
   engine::Director::SharedInstance()->scheduler()->set_time_scale(1);
   engine::NotificationCenter::SharedInstance()->PostNotification(notify::kNoteTimeWhenResume);
 }
@@ -314,6 +314,8 @@ void GamePage::ReleaseBoards() {
 }
 
 void GamePage::SetMenusEnabled(bool enabled) {
+  // The guided battle keeps pause and the hint off to its end, whatever guide closes.
+  if (datamanager::FirstGameManager::IsFirstStart()) enabled = false;
   pause_menu_->set_enabled(enabled);
   player_layer_->tip_menu()->set_enabled(enabled);
 }

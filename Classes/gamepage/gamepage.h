@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_GAMEPAGE_H_
-#define COVEN_GAMEPAGE_GAMEPAGE_H_
+#pragma once
 
 #include <cstdint>
 
@@ -116,5 +115,3 @@ class GamePage : public engine::Layer {
   bool timer_running_ = false;
   double battle_seconds_ = 0;
 };
-
-#endif  // COVEN_GAMEPAGE_GAMEPAGE_H_

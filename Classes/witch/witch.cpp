@@ -7,12 +7,14 @@
 #include "engine/action/callbacks.h"
 #include "engine/action/delaytime.h"
 #include "engine/action/sequence.h"
+#include "engine/base/log.h"
 #include "engine/core/director.h"
 #include "engine/scene/scene.h"
 #include "gamepage/proplayer/prop.h"
 #include "gamepage/proplayer/prophandler.h"
 #include "gamepage/proplayer/proplayer.h"
 #include "util/musicutil.h"
+#include "util/windowutil.h"
 
 void Witch::ImFree() {
   RunNotedSkill(unfinished_self_skill_, unfinished_self_value_);
@@ -23,6 +25,13 @@ void Witch::OppoIsFree() {
 }
 
 void Witch::UseActiveSkill(int index, int force) {
+  if (index >= 0 && index < kActiveSkillCount) {
+    const bool left = prop_layer_ && prop_layer_->center_position(3, 3).x < WindowUtil::width / 2;
+    engine::Log(engine::LogPriority::kDebug,
+                "___Witch::UseActiveSkill witch %d skill %d force %d on the %s board at %.2f s", id_,
+                index, force, left ? "left" : "right",
+                engine::Director::SharedInstance()->total_time());
+  }
   switch (index) {
     case 0:
       UseActiveSkillOne(force);

@@ -409,16 +409,23 @@ void Dust(Canvas& c, const Item& item) {
 }
 
 // Arrows climbing, for the skill-up hint.
+// The map plays this over the "Up!" button, whose word fills the middle of the frame: the
+// chevrons rise at both ends of the button, clear of the word.
 void ArrowsUp(Canvas& c, const Item& item) {
   const double w = c.width(), h = c.height(), t = Progress(item);
   for (int i = 0; i < 2; ++i) {
     double p = std::fmod(t + i * 0.5, 1.0);
-    double y = h * (0.85 - 0.6 * p);
+    double y = h * (0.85 - 0.75 * p);
     double a = std::sin(M_PI * p);
-    cairo_move_to(c.cr(), w * 0.25, y + 10);
-    cairo_line_to(c.cr(), w * 0.5, y - 8);
-    cairo_line_to(c.cr(), w * 0.75, y + 10);
-    c.Stroke(Rgba::Parse("#7dff9a").With(a), 6);
+    for (double x : {w * 0.11, w * 0.89}) {
+      for (int pass = 0; pass < 2; ++pass) {
+        cairo_move_to(c.cr(), x - 6, y + 5);
+        cairo_line_to(c.cr(), x, y - 3);
+        cairo_line_to(c.cr(), x + 6, y + 5);
+        c.Stroke(pass ? Rgba::Parse("#7dff9a").With(a) : palette::kInk.With(0.8 * a),
+                 pass ? 3.5 : 6.5);
+      }
+    }
   }
 }
 

@@ -93,6 +93,16 @@ void Panel(Canvas& c, const Item& item) {
     top = Rgba::Parse("#2a1a52").With(0.92), bottom = Rgba::Parse("#140a2e").With(0.92);
   if (tone == "row") top = Rgba::Parse("#5a3f9e"), bottom = Rgba::Parse("#3b2670");
   const double r = std::fmin(24, std::fmin(w, h) * 0.25);
+  if (item.Number("plain") > 0) {
+    // A backing the screens stretch to hug a label, 7 units clear of its words: the body runs
+    // to the edge under a thin rim, with no ornament for the stretch to distort.
+    c.RoundRect(1, 1, w - 2, h - 2, r);
+    c.FillVertical(top, bottom, 0, h, true);
+    c.Stroke(palette::kGold, 2.5);
+    c.RoundRect(4, 4, w - 8, h - 8, r - 3);
+    c.Stroke(palette::kGoldLight.With(0.3), 1);
+    return;
+  }
   DrawPanelFrame(c, 4, 4, w - 8, h - 8, r, top, bottom);
   const std::string title = item.Param("title");
   if (!title.empty()) {

@@ -332,6 +332,16 @@ void SkillPlate(Canvas& c, const Item& item) {
     c.Stroke(palette::kGold, 4);
     cairo_arc(c.cr(), cx, cy, r * 0.74, 0, 2 * M_PI);
     c.Stroke(palette::kGoldLight.With(0.4), 1.5);
+    // While no skill is charged the plate shows a faint book, the ring's groove marked at each
+    // third where a skill becomes ready: it reads as a gauge to fill, not an empty hole.
+    c.Icon("game-icons:open-book", cx - r * 0.42, cy - r * 0.42, r * 0.84, r * 0.84, "#8a6ad6");
+    for (int i = 0; i < 3; ++i) {
+      const double a = -M_PI / 2 + i * 2 * M_PI / 3, rr = r * 0.87;
+      c.Star(4, cx + std::cos(a) * rr, cy + std::sin(a) * rr, 6, 2.2, a);
+      c.Source(palette::kGoldLight);
+      cairo_fill_preserve(c.cr());
+      c.Stroke(palette::kInk.With(0.7), 1);
+    }
   } else if (part == "cover") {
     cairo_arc(c.cr(), cx, cy - r * 0.35, r * 0.55, M_PI * 1.1, M_PI * 1.9);
     c.Stroke({1, 1, 1, 0.55}, 4);

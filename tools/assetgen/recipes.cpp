@@ -1,6 +1,7 @@
 #include "tools/assetgen/recipes.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace assetgen {
 
@@ -48,9 +49,17 @@ bool DrawItem(Canvas& canvas, const Item& item) {
     DrawStandIn(canvas, item);
     return false;
   }
+  // `clear=LEFT,TOP,RIGHT,BOTTOM` leaves those margins of the picture empty and draws the
+  // recipe in the rest: for pictures the screens place partly beyond the window's edge.
+  double clear[4] = {0, 0, 0, 0};
+  std::sscanf(item.Param("clear", "0,0,0,0").c_str(), "%lf,%lf,%lf,%lf", &clear[0], &clear[1],
+              &clear[2], &clear[3]);
   cairo_save(canvas.cr());
   cairo_new_path(canvas.cr());
-  fn(canvas, item);
+  cairo_translate(canvas.cr(), clear[0], clear[1]);
+  Canvas inner(canvas.cr(), canvas.width() - static_cast<int>(clear[0] + clear[2]),
+               canvas.height() - static_cast<int>(clear[1] + clear[3]));
+  fn(inner, item);
   cairo_restore(canvas.cr());
   return true;
 }
@@ -134,7 +143,8 @@ void DrawPanelFrame(Canvas& c, double x, double y, double w, double h, double ra
     cairo_fill_preserve(cr);
     c.Stroke(palette::kInk, 1.5);
   }
-  if (w < 160) return;
+  // Small text panels keep their edges free: a tip may run close to them.
+  if (w < 160 || h < 100) return;
   for (int e = 0; e < 2; ++e) {
     const double gx = x + w / 2, gy = e ? y + h : y;
     c.Polygon(4, gx, gy, 7, 0);

@@ -1,6 +1,8 @@
 // Full pictures: backgrounds of the battle, the main menu and the map strip, the logo, the
 // loading screen's magic circle, help pages, the opening story panels and the closing story.
+#include <array>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "tools/assetgen/mappath.h"
@@ -113,14 +115,24 @@ void Danger(Canvas& c, const Item&) {
   cairo_pattern_destroy(p);
 }
 
+// The sand bar fills upwards under the player's props, 7 units left of the seam between the
+// third and fourth columns: the sand is a slim glowing stream in that seam (x 15 to 25 here),
+// so it shows as one clean line between the tiles instead of poking out around them.
 void SandBar(Canvas& c, const Item&) {
-  const double w = c.width(), h = c.height();
-  c.RoundRect(2, 2, w - 4, h - 4, w / 2 - 2);
-  c.FillVertical(palette::kGoldLight, Rgba::Parse("#e0902a"), 0, h, true);
-  c.Stroke(Rgba::Parse("#8a5a1a"), 2);
-  for (int i = 0; i < 20; ++i) {
-    cairo_arc(c.cr(), w * (0.3 + 0.4 * ((i * 7) % 5) / 4.0), h * (i + 0.5) / 20, 1.5, 0, 2 * M_PI);
-    c.Source(palette::kWhite.With(0.6));
+  const double h = c.height(), cx = 20, r = 5;
+  c.GlowEllipse(cx, h / 2, 8, h / 2, palette::kGoldLight.With(0.45));
+  c.RoundRect(cx - r, 1, 2 * r, h - 2, r);
+  cairo_pattern_t* sand = cairo_pattern_create_linear(cx - r, 0, cx + r, 0);
+  cairo_pattern_add_color_stop_rgb(sand, 0, 0.88, 0.56, 0.16);
+  cairo_pattern_add_color_stop_rgb(sand, 0.4, 1, 0.93, 0.55);
+  cairo_pattern_add_color_stop_rgb(sand, 1, 0.85, 0.5, 0.12);
+  cairo_set_source(c.cr(), sand);
+  cairo_fill_preserve(c.cr());
+  cairo_pattern_destroy(sand);
+  c.Stroke(Rgba::Parse("#6a3a0a"), 1.5);
+  for (int i = 0; i < 24; ++i) {
+    cairo_arc(c.cr(), cx - 2 + 4 * ((i * 7) % 5) / 4.0, h * (i + 0.5) / 24, 1.1, 0, 2 * M_PI);
+    c.Source(palette::kWhite.With(0.75));
     cairo_fill(c.cr());
   }
 }
@@ -271,16 +283,21 @@ void HelpPage(Canvas& c, const Item& item) {
   const double w = c.width(), h = c.height();
   const int page = static_cast<int>(item.Number("n0", 0));
   DrawPanelFrame(c, 5, 5, w - 10, h - 10, 30, palette::kCream, Rgba::Parse("#f0d8a8"));
+  // The pages are wider than the window's view of them (it shows 755 units of a page at a
+  // time), so what a page says stays within 40..740, where the first page reads whole at the
+  // first look; the last page, scrolled to the end, shows from 98 on, so its content sits 60
+  // further right.
+  const double shift = page == 2 ? 60 : 0, mid = 390 + shift;
   static const char* kTitles[3] = {"Match three!", "What the props do", "Skills and witches"};
-  c.Text(kTitles[page], Font::kTitle, 38, w / 2, 46, Rgba::Parse("#7b3ad6"), palette::kWhite, 5);
+  c.Text(kTitles[page], Font::kTitle, 38, mid, 46, Rgba::Parse("#7b3ad6"), palette::kWhite, 5);
   const Rgba ink = palette::kInk;
   if (page == 0) {
-    for (int i = 0; i < 3; ++i) PropTile(c, 3, 50 + i * 80, 100, 76);
-    PropTile(c, 1, 290, 100, 76);
+    for (int i = 0; i < 3; ++i) PropTile(c, 3, 40 + i * 70, 104, 66);
+    PropTile(c, 1, 258, 104, 66);
     c.Paragraph(
-        "Swap two neighbouring props to line up\nthree or more of a kind. They vanish,\n"
-        "the props above fall and new ones drop in.",
-        Font::kText, 19, 400, 120, 28, ink);
+        "Swap two neighbouring props\nto line up three or more of\na kind. They vanish, and\n"
+        "new ones drop in from above.",
+        Font::kText, 19, 350, 108, 27, ink);
     PropTile(c, 6, 90, 235, 90);
     c.Paragraph(
         "Long lines make a golden key: tap it to\nstrike back and free your board!\n\n"
@@ -292,11 +309,12 @@ void HelpPage(Canvas& c, const Item& item) {
                                    "Handcuffs: freeze foe's props", "Key: strikes and unlocks"};
     static const int kKinds[6] = {0, 1, 2, 3, 4, 6};
     for (int i = 0; i < 6; ++i) {
-      double x = 40 + (i % 2) * 400, y = 90 + (i / 2) * 96;
+      double x = 30 + (i % 2) * 380, y = 90 + (i / 2) * 96;
       PropTile(c, kKinds[i], x, y, 70);
       c.Paragraph(kWhat[i], Font::kText, 19, x + 84, y + 40, 26, ink);
     }
   } else {
+    cairo_translate(c.cr(), shift, 0);
     c.Paragraph(
         "Fill the three rings of magic with books,\nthen tap the plate to cast your witch's "
         "skill.\n\n"
@@ -323,71 +341,111 @@ void WitchAt(Canvas& c, int n, double x, double y, double s) {
   DrawRecipeAt(c, "witch", 240, 300, n, x, y, s);
 }
 
-// The seven panels of the opening story, each a scene with a caption.
+// Four-pointed twinkles, white with a gold glow and a dark edge: {x, y, radius} each.
+void Twinkles(Canvas& c, std::initializer_list<std::array<double, 3>> stars) {
+  for (const auto& t : stars) {
+    c.Glow(t[0], t[1], t[2] * 1.8, palette::kGoldLight.With(0.5));
+    c.Star(4, t[0], t[1], t[2], t[2] * 0.28, 0);
+    c.Source(palette::kWhite);
+    cairo_fill_preserve(c.cr());
+    c.Stroke(palette::kInk.With(0.6), 1.2);
+  }
+}
+
+// The seven panels of the opening story, each a scene with a caption. The story lays them out
+// overlapping, some partly beyond the window's edge: each panel's card and caption sit where
+// they stay in sight once the later panels have landed on it.
+struct StoryCard {
+  double x, y, w, h;  // the card inside the picture
+  double caption_y;   // top of the caption box, in the card
+  bool one_line;      // a one-line caption (a narrow strip of the card is left in sight)
+};
+
 void Story(Canvas& c, const Item& item) {
-  const double w = c.width(), h = c.height();
   const int n = static_cast<int>(item.Number("n0", 1));
   static const char* kText[7] = {"Five witches kept\nthe night bright...",
                                  "...until the Vampire\nQueen came.",
-                                 "She stole the\nMoon Gem!",
-                                 "Monsters spread\nover the land.",
+                                 "She stole the Moon Gem!",
+                                 "Monsters spread over the land.",
                                  "But little Cirno\nwould not give up.",
                                  "Match magic,\nmake friends...",
                                  "...and bring back\nthe light!"};
   static const char* kSky[7] = {"#3b2670", "#2a0f3a", "#1a0f3b", "#3a1f2a",
                                 "#2a4a8a", "#4a2f8a", "#8a4a9a"};
-  c.RoundRect(3, 3, w - 6, h - 6, 14);
-  cairo_save(c.cr());
-  cairo_clip_preserve(c.cr());
+  // Panel 2 rests 20 units above the window's top, 4 with its lower 50 below the bottom,
+  // 7 with 100 above the top and 15 beyond the right edge; 2, 3 and 4 end mostly covered by
+  // the next panels, with their upper or lower strip in sight.
+  static const StoryCard kCards[7] = {
+      {3, 3, 254, 294, 208, false}, {3, 23, 254, 274, 6, false},
+      {3, 3, 254, 294, 6, true},    {3, 3, 254, 246, 204, true},
+      {3, 3, 254, 294, 208, false}, {3, 3, 254, 294, 208, false},
+      {3, 103, 236, 194, 116, false}};
+  const StoryCard& card = kCards[n - 1];
+  cairo_t* cr = c.cr();
+  cairo_translate(cr, card.x, card.y);
+  const double w = card.w, h = card.h;
+  c.RoundRect(0, 0, w, h, 14);
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
   Sky(c, w, h, Rgba::Parse(kSky[n - 1]), Rgba::Parse(kSky[n - 1]).Lighter(0.3), item.name, 30);
-  cairo_restore(c.cr());
-  const double ix = w * 0.2, iy = h * 0.12, is = w * 0.6;
+  const double cap_h = card.one_line ? 38 : 72;
   switch (n) {
     case 1:
       // The whole coven together under the moon: three at the back, two in front.
       Moon(c, w / 2, h * 0.17, 34);
-      for (int i = 0; i < 3; ++i) WitchAt(c, 2 + i, 16 + i * 77, 62, 0.3);
-      WitchAt(c, 0, 48, 104, 0.34);
-      WitchAt(c, 1, 130, 104, 0.34);
+      for (int i = 0; i < 3; ++i) WitchAt(c, 2 + i, 13 + i * 77, 59, 0.3);
+      WitchAt(c, 0, 45, 101, 0.34);
+      WitchAt(c, 1, 127, 101, 0.34);
       break;
-    case 2:
-      c.Glow(w / 2, iy + is / 2, is * 0.6, Rgba::Parse("#ff2a5a").With(0.45));
-      DrawSticker(c, kVampire, ix, iy, is, is, kVampireSkin, 3.5);
+    case 2: {
+      // Her face below the caption, towards the left, which stays uncovered longest.
+      const double s = 160, x = 14, y = 92;
+      c.Glow(x + s / 2, y + s / 2, s * 0.6, Rgba::Parse("#ff2a5a").With(0.45));
+      DrawSticker(c, kVampire, x, y, s, s, kVampireSkin, 3.5);
       break;
-    case 3:
-      c.Glow(w / 2, iy + is / 2, is * 0.45, kMoonGemColor.With(0.6));
-      DrawSticker(c, kMoonGem, ix + is * 0.2, iy + is * 0.2, is * 0.6, is * 0.6, kMoonGemColor);
-      DrawSticker(c, "game-icons:bat", 10, 10, 70, 70, kBat);
-      DrawSticker(c, "game-icons:bat", w - 80, 40, 70, 70, kBat);
+    }
+    case 3: {
+      const double s = 120, x = w / 2 - s / 2, y = 110;
+      c.Glow(w / 2, y + s / 2, s * 0.75, kMoonGemColor.With(0.6));
+      DrawSticker(c, kMoonGem, x, y, s, s, kMoonGemColor);
+      DrawSticker(c, "game-icons:bat", 8, 58, 70, 70, kBat);
+      DrawSticker(c, "game-icons:bat", w - 78, 200, 70, 70, kBat);
       break;
+    }
     case 4:
-      DrawRecipeAt(c, "monster", 240, 240, 5, 0, iy - 10, 0.55);
-      DrawRecipeAt(c, "monster", 240, 240, 11, w - 132, iy - 10, 0.55);
-      DrawRecipeAt(c, "monster", 240, 240, 10, w / 2 - 66, iy + 60, 0.55);
+      // The spider keeps to the left strip that stays in sight.
+      DrawRecipeAt(c, "monster", 240, 240, 11, w - 140, 10, 0.55);
+      DrawRecipeAt(c, "monster", 240, 240, 10, w / 2 - 60, 66, 0.55);
+      DrawRecipeAt(c, "monster", 240, 240, 5, -8, 40, 0.55);
       break;
     case 5:
-      WitchAt(c, 0, w / 2 - 84, 16, 0.7);
+      WitchAt(c, 0, w / 2 - 96, 13, 0.7);
       break;
     case 6:
-      for (int i = 0; i < 3; ++i) PropTile(c, i, 20 + i * 78, h * 0.25, 72);
-      DrawSticker(c, "game-icons:sparkles", w / 2 - 40, h * 0.45, 80, 80, palette::kGoldLight);
+      // Below the part that panel 7 covers.
+      for (int i = 0; i < 3; ++i) PropTile(c, i, 20 + i * 76, 114, 66);
+      Twinkles(c, {{70, 106, 12}, {160, 186, 9}, {236, 104, 10}, {16, 190, 7}});
       break;
     default:
       // Cirno sends the Moon Gem home and the moon shines again.
-      c.Glow(w * 0.64, 70, 90, palette::kGoldLight.With(0.6));
-      Moon(c, w * 0.64, 70, 46);
-      DrawSticker(c, kMoonGem, w * 0.64 - 22, 48, 44, 44, kMoonGemColor, 2.5);
-      for (int i = 0; i < 4; ++i)
-        DrawSticker(c, "game-icons:sparkles", 96 + i * 20, 150 - i * 24, 26 - i * 2, 26 - i * 2,
-                    palette::kGoldLight, 1.5);
-      WitchAt(c, 0, 4, h - 86 - 130, 0.43);
+      c.Glow(w * 0.7, 40, 70, palette::kGoldLight.With(0.6));
+      Moon(c, w * 0.7, 40, 30);
+      DrawSticker(c, kMoonGem, w * 0.7 - 15, 25, 30, 30, kMoonGemColor, 2);
+      Twinkles(c, {{104, 92, 9}, {128, 66, 7}, {150, 44, 6}});
+      WitchAt(c, 0, 0, card.caption_y - 112, 0.38);
       break;
   }
-  c.RoundRect(10, h - 86, w - 20, 76, 12);
+  cairo_restore(cr);
+  c.RoundRect(7, card.caption_y, w - 14, cap_h, 12);
   c.Source(palette::kCream.With(0.95));
-  cairo_fill(c.cr());
-  c.Paragraph(kText[n - 1], Font::kText, 19, 22, h - 56, 26, palette::kInk);
-  c.RoundRect(3, 3, w - 6, h - 6, 14);
+  cairo_fill(cr);
+  if (card.one_line) {
+    c.Text(kText[n - 1], Font::kText, 17, w / 2, card.caption_y + cap_h / 2, palette::kInk,
+           palette::kInk, 0, w - 26);
+  } else {
+    c.Paragraph(kText[n - 1], Font::kText, 19, 19, card.caption_y + 30, 26, palette::kInk);
+  }
+  c.RoundRect(0, 0, w, h, 14);
   c.Stroke(palette::kGold, 5);
 }
 

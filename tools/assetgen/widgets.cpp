@@ -52,15 +52,29 @@ void OpenBook(Canvas& c, const Item&) {
     cairo_curve_to(c.cr(), w / 2 + s * w * 0.35, h * 0.82, w / 2 + s * w * 0.2, h * 0.8, w / 2,
                    h * 0.9);
     cairo_close_path(c.cr());
-    c.FillVertical(palette::kCream, Rgba::Parse("#f0d8a8"), 0, h, true);
-    c.Stroke(Rgba::Parse("#8a5a2a"), 4);
+    // A spellbook's deep violet pages: the banner writes the skill's name in gold on them,
+    // which a pale page would swallow.
+    c.FillVertical(Rgba::Parse("#4a2f8a"), Rgba::Parse("#1f1240"), 0, h, true);
+    c.Stroke(palette::kInk, 7, true);
+    c.Stroke(palette::kGold, 3.5);
   }
+  cairo_move_to(c.cr(), w / 2, h * 0.18);
+  cairo_line_to(c.cr(), w / 2, h * 0.9);
+  c.Stroke(palette::kGold.Darker(0.3), 2.5);
   for (int i = 0; i < 4; ++i) {
     double y = h * (0.6 + i * 0.06);
     cairo_move_to(c.cr(), w * 0.58, y);
     cairo_line_to(c.cr(), w * 0.88, y);
   }
-  c.Stroke(Rgba::Parse("#c8a878"), 2);
+  c.Stroke(palette::kGoldLight.With(0.35), 2);
+  Random rnd("openbook");
+  for (int i = 0; i < 14; ++i) {
+    const double sx = w * (i % 2 ? rnd.Range(0.56, 0.9) : rnd.Range(0.1, 0.44));
+    const double sy = h * rnd.Range(0.22, 0.8), sr = rnd.Range(2.5, 5);
+    c.Star(4, sx, sy, sr, sr * 0.3, 0);
+    c.Source(palette::kGoldLight.With(0.45));
+    cairo_fill(c.cr());
+  }
 }
 
 // Gold straps across a chest piece already set as the clip: two side bands and a bottom rim.

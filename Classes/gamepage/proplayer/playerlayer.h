@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_PROPLAYER_PLAYERLAYER_H_
-#define COVEN_GAMEPAGE_PROPLAYER_PLAYERLAYER_H_
+#pragma once
 
 #include <cstdint>
 
@@ -181,5 +180,3 @@ class PlayerLayer : public PropLayer {
   bool tip_paid_ = false;
   bool entered_ = false;
 };
-
-#endif  // COVEN_GAMEPAGE_PROPLAYER_PLAYERLAYER_H_

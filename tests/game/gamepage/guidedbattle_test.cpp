@@ -105,6 +105,25 @@ TEST_F(GuidedBattleTest, OnlyTheScriptedMovesLeadToTheSkillAndTheEnd) {
   EXPECT_EQ(opponent_moves_, 1);
 }
 
+// Neither a pause taken through the background nor the combo guide closing turns pause or the
+// hint back on: the hint would take 20 diamonds and do nothing in this battle.
+TEST_F(GuidedBattleTest, PauseAndTheHintStayOffWhateverClosesOverTheBattle) {
+  PlayerLeadLayer* lead = StartGuided();
+  ASSERT_NE(lead, nullptr);
+  auto* center = engine::NotificationCenter::SharedInstance();
+  center->PostNotification(notify::kPause);
+  center->PostNotification(notify::kResume);
+  harness_->Step(2);
+  EXPECT_FALSE(page_->pause_menu()->enabled());
+  EXPECT_FALSE(lead->tip_menu()->enabled());
+  center->PostNotification(notify::kAddComboGuideLayer);
+  harness_->Step(2);
+  page_->RemoveComboGuide(0);
+  harness_->Step(2);
+  EXPECT_FALSE(page_->pause_menu()->enabled());
+  EXPECT_FALSE(lead->tip_menu()->enabled());
+}
+
 TEST_F(GuidedBattleTest, ARefillWithoutAPropDrawsAKind) {
   const int table[leadscript::kSize][leadscript::kSize] = {
       {leadscript::kNoProp, 3, leadscript::kNoProp, 1, 1, 1}};

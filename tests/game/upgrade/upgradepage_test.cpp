@@ -7,6 +7,7 @@
 #include "data/config.h"
 #include "data/datamanager.h"
 #include "data/readerwriter.h"
+#include "data/tempforce.h"
 #include "engine/core/director.h"
 #include "engine/core/notificationcenter.h"
 #include "engine/scene/labelatlas.h"
@@ -52,6 +53,29 @@ class UpgradePageTest : public ProgressTest {
     harness_->StepSeconds(UpgradeDialog::kDropSeconds + 0.05);
   }
 };
+
+TEST_F(UpgradePageTest, AParkedKnifeForceGoesBackOnlyOnItsOwnWitchsPage) {
+  // Marie's strength was cut off on the player's side, and an opponent Marie's too.
+  const int level = WitchManager::SharedInstance()->GetWitch(1)->GetPassiveSkill(0);
+  const int plain = config::GetPassiveForceValue(1, 0, level);
+  const int ai_plain = config::GetWitchAIValueByID(1, 1);
+  config::ParkTempForceValue({true, 1, level}, plain);
+  config::SetWitchPassiveForceValue(1, 0, level, 2 * plain);
+  config::ParkTempForceValue({false, 1, 0}, ai_plain);
+  config::SetAIPassiveForceValue(1, 2 * ai_plain);
+  const int ice_force = config::GetPassiveForceValue(0, 0, Ice()->GetPassiveSkill(0));
+  Push(0);
+  EXPECT_EQ(config::GetPassiveForceValue(1, 0, level), 2 * plain);
+  EXPECT_EQ(config::GetPassiveForceValue(0, 0, Ice()->GetPassiveSkill(0)), ice_force);
+  harness_->Back();
+  harness_->StepSeconds(0.5);
+  Push(1);
+  EXPECT_EQ(config::GetPassiveForceValue(1, 0, level), plain);
+  EXPECT_EQ(config::GetTempForceValue({true, 1, level}), 0);
+  // The opponent's value waits for the next greeting.
+  EXPECT_EQ(config::GetWitchAIValueByID(1, 1), 2 * ai_plain);
+  EXPECT_EQ(config::GetTempForceValue({false, 1, 0}), ai_plain);
+}
 
 TEST_F(UpgradePageTest, PurchasesAtTheCostOnlyAndNothingForFree) {
   enum Answer { kOk, kNo };

@@ -2,6 +2,7 @@
 // results board, and a layout that cannot be read.
 #include "levelpage/clevelmainlayer.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -207,27 +208,31 @@ TEST_F(LevelMapTest, GoingOnFromTheResultsBoard) {
 
 TEST_F(LevelMapTest, AChestOpensOnceAndEnergyStopsAtSeven) {
   SetSeasonedPlayer();
-  SetProgress(kFirstChest, 6);
-  OpenMap();
-  const int diamonds = datamanager::CoinManager::GetCoinNum();
-  TapLevel(kFirstChest);
-  harness_->Step();
-  ASSERT_NE(Map()->award_dialog(), nullptr);
-  EXPECT_EQ(datamanager::GetEnergyNum(), 7);
-  EXPECT_EQ(datamanager::CoinManager::GetCoinNum(),
-            diamonds + config::GetBoxValue(kFirstChest, 1));
-  EXPECT_EQ(datamanager::GetMaxUnlockLevel(), kFirstChest + 1);
-  EXPECT_FALSE(Map()->time_bg()->visible());
-  SaveShot("map-chest");
-  harness_->Tap(400, 30);  // outside the reward dialog
-  harness_->StepSeconds(1);
-  EXPECT_EQ(Map()->award_dialog(), nullptr);
-  EXPECT_TRUE(LevelButton(kFirstChest + 1)->enabled());
-  TapLevel(kFirstChest);
-  harness_->Step();
-  EXPECT_EQ(Map()->award_dialog(), nullptr);
-  EXPECT_EQ(datamanager::CoinManager::GetCoinNum(),
-            diamonds + config::GetBoxValue(kFirstChest, 1));
+  // Opening a chest needs no energy.
+  for (int energy : {6, 0}) {
+    SCOPED_TRACE(energy);
+    SetProgress(kFirstChest, energy);
+    OpenMap();
+    const int diamonds = datamanager::CoinManager::GetCoinNum();
+    const int reward = config::GetBoxValue(kFirstChest, 1);
+    TapLevel(kFirstChest);
+    harness_->Step();
+    ASSERT_NE(Map()->award_dialog(), nullptr);
+    EXPECT_EQ(datamanager::GetEnergyNum(),
+              std::min(datamanager::kMaxEnergy, energy + config::GetBoxValue(kFirstChest, 2)));
+    EXPECT_EQ(datamanager::CoinManager::GetCoinNum(), diamonds + reward);
+    EXPECT_EQ(datamanager::GetMaxUnlockLevel(), kFirstChest + 1);
+    EXPECT_EQ(Map()->time_bg()->visible(), datamanager::GetEnergyNum() < datamanager::kMaxEnergy);
+    if (energy == 6) SaveShot("map-chest");
+    harness_->Tap(400, 30);  // outside the reward dialog
+    harness_->StepSeconds(1);
+    EXPECT_EQ(Map()->award_dialog(), nullptr);
+    EXPECT_TRUE(LevelButton(kFirstChest + 1)->enabled());
+    TapLevel(kFirstChest);
+    harness_->Step();
+    EXPECT_EQ(Map()->award_dialog(), nullptr);
+    EXPECT_EQ(datamanager::CoinManager::GetCoinNum(), diamonds + reward);
+  }
 }
 
 TEST_F(LevelMapTest, EveryWayOfClosingTheRewardGivesTheButtonsBack) {

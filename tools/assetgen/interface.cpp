@@ -376,13 +376,17 @@ void DayPlate(Canvas& c, const Item& item) {
   c.RoundRect(3, 3, w - 6, h - 6, 14);
   c.FillVertical(Rgba::Parse("#5a3f9e"), Rgba::Parse("#3b2670"), 0, h, true);
   c.Stroke(palette::kGold, 2.5);
-  c.Text("Day " + std::to_string(day), Font::kTitle, h * 0.4, w * 0.36, h / 2, palette::kWhite,
-         palette::kInk, 3);
-  // One more diamond for every day of the streak.
-  // They stay inside the plate's rim however long the streak is.
-  const double r = h * 0.17, x0 = w * 0.64, x1 = w - 8 - r;
-  const double step = day > 1 ? std::fmin(11.0, (x1 - x0) / (day - 1)) : 0;
-  for (int i = 0; i < day; ++i) DrawDiamond(c, x0 + i * step, h / 2 + (i % 2 ? 5 : -5), r * 2.2);
+  c.Text("Day " + std::to_string(day), Font::kTitle, h * 0.4, w * 0.3, h / 2, palette::kWhite,
+         palette::kInk, 3, w * 0.46);
+  // One more diamond for every day of the streak, clear of the words and inside the rim
+  // however long the streak is; a lone diamond sits on the middle line.
+  const double r = h * 0.15, x0 = w * 0.63, x1 = w - 9 - r;
+  const double step = day > 1 ? std::fmin(12.0, (x1 - x0) / (day - 1)) : 0;
+  const double first = day > 1 ? x0 : (x0 + x1) / 2;
+  for (int i = 0; i < day; ++i) {
+    const double dy = day > 1 ? (i % 2 ? 5 : -5) : 0;
+    DrawDiamond(c, first + i * step, h / 2 + dy, r * 2.2);
+  }
 }
 
 void Shade(Canvas& c, const Item&) {

@@ -164,15 +164,18 @@ void MenuFront(Canvas& c, const Item&) {
   }
 }
 
+// Magic light turning in the menu's night corner: soft beams of two lengths that fade long
+// before the picture's edge, over a small glow, so it reads as starlight and not as a sunburst.
 void MoonGlow(Canvas& c, const Item&) {
   const double w = c.width(), cx = w / 2;
-  for (int i = 0; i < 16; ++i) {
-    double a = i * M_PI / 8;
+  c.Glow(cx, cx, cx * 0.45, palette::kLavender.With(0.5));
+  for (int i = 0; i < 12; ++i) {
+    const double a = i * M_PI / 6, len = cx * (i % 2 ? 0.62 : 0.95), half = i % 2 ? 0.05 : 0.08;
     cairo_move_to(c.cr(), cx, cx);
-    cairo_line_to(c.cr(), cx + cx * std::cos(a - 0.07), cx + cx * std::sin(a - 0.07));
-    cairo_line_to(c.cr(), cx + cx * std::cos(a + 0.07), cx + cx * std::sin(a + 0.07));
+    cairo_line_to(c.cr(), cx + len * std::cos(a - half), cx + len * std::sin(a - half));
+    cairo_line_to(c.cr(), cx + len * std::cos(a + half), cx + len * std::sin(a + half));
     cairo_close_path(c.cr());
-    c.FillRadial(palette::kGoldLight.With(0.6), palette::kGoldLight.With(0), cx, cx, cx);
+    c.FillRadial(palette::kGoldLight.With(0.32), palette::kLavender.With(0), cx, cx, len);
   }
 }
 

@@ -56,11 +56,18 @@ bool WriteCharMap(const Item& item, const std::string& path) {
     cairo_save(cr);
     cairo_rectangle(cr, cw * static_cast<double>(i), 0, cw, ch);
     cairo_clip(cr);
-    c.Text(glyphs[i], font, size, cx, cy, palette::kWhite, outline, stroke * 2, cw - stroke * 2);
-    // Gradient face over the white fill.
+    // A narrow face in a wide cell reads as digits spaced apart ("3 0 0"): such glyphs are
+    // widened, up to 1.4 times, to fill most of their cell.
     double fs = size;
     double tw = c.TextWidth(glyphs[i], font, fs);
-    if (tw > cw - stroke * 2) fs *= (cw - stroke * 2) / tw;
+    const double room = cw - stroke * 2;
+    const double widen = tw > 0 ? std::fmax(1.0, std::fmin(1.4, room * 0.92 / tw)) : 1.0;
+    cairo_translate(cr, cx, 0);
+    cairo_scale(cr, widen, 1);
+    cairo_translate(cr, -cx, 0);
+    c.Text(glyphs[i], font, size, cx, cy, palette::kWhite, outline, stroke * 2, room / widen);
+    // Gradient face over the white fill.
+    if (tw * widen > room) fs *= room / (tw * widen);
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
     cairo_new_path(cr);

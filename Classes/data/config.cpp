@@ -18,7 +18,6 @@ int Box[kBoxRows][kBoxColumns];
 int MapType[kMapRows][2];
 std::string MonsterInfo[kMonsterNum][2];
 bool box_unlock[kBoxRows];
-int TempForceValue;
 
 namespace {
 
@@ -55,7 +54,6 @@ void ClearTables() {
   Zero(MapType);
   Zero(MonsterInfo);
   Zero(box_unlock);
-  TempForceValue = 0;
 }
 
 int GetActiveUpgradeCost(int witch, int skill, int level) {
@@ -146,13 +144,6 @@ const char* GetMonsterInfo(int monster, int which) {
 const char* GetWitchName(int witch) {
   static const char* const kNames[kWitchNum] = {"Cirno", "Leona", "Valkyrja", "Hestia", "Andariel"};
   return kNames[witch];
-}
-
-int GetTempForceValue() {
-  return TempForceValue;
-}
-void SetTempForceValue(int value) {
-  TempForceValue = value;
 }
 
 }  // namespace config

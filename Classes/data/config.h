@@ -78,7 +78,5 @@ void SetBoxUnlock(int b);
 int GetMapType(int number);
 const char* GetMonsterInfo(int monster, int which);
 const char* GetWitchName(int witch);
-int GetTempForceValue();
-void SetTempForceValue(int value);
 
 }  // namespace config

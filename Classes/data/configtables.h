@@ -20,7 +20,6 @@ extern int Box[kBoxRows][kBoxColumns];
 extern int MapType[kMapRows][2];
 extern std::string MonsterInfo[kMonsterNum][2];
 extern bool box_unlock[kBoxRows];
-extern int TempForceValue;
 
 // Sets the text last_error() returns.
 void SetLastError(const std::string& message);

@@ -5,7 +5,9 @@
 #include "engine/scene/menu.h"
 #include "engine/scene/menuitemimage.h"
 #include "gamepage/gamepage.h"
+#include "gamepage/leadscript.h"
 #include "gamepage/proplayer/playerlayer.h"
+#include "gamepage/proplayer/playerleadlayer.h"
 #include "gamepage/proplayer/threesection.h"
 
 namespace {
@@ -38,6 +40,17 @@ void Autoplayer::ScheduleNextMove(double now) {
   next_move_ = now + pause(random_);
 }
 
+void Autoplayer::PlayStep(PlayerLeadLayer* lead) {
+  if (lead->step() >= leadscript::kSkillStep) {
+    if (lead->three_section()) Tap(lead->three_section()->GetRingCenter());
+    return;
+  }
+  for (const PropLayer::Cell& cell : leadscript::lead_cells[lead->step()]) {
+    if (cell.first == leadscript::kNoProp) continue;
+    Tap(lead->center_position(cell.first, cell.second));
+  }
+}
+
 void Autoplayer::Update(float) {
   // Real time: a guide stops the game's clock while it waits for its button.
   const double now = engine::Director::SharedInstance()->total_time();
@@ -61,6 +74,14 @@ void Autoplayer::Update(float) {
   }
   PlayerLayer* side = page_->player_layer();
   if (now < next_move_ || !side->touch_able() || !side->IsReadyForTouch()) return;
+  auto* lead = dynamic_cast<PlayerLeadLayer*>(side);
+  if (lead && !lead->free_play()) {
+    // The guided battle: the step's own move once it is shown, as a new player is led to.
+    if (!lead->awaiting_move()) return;
+    ScheduleNextMove(now);
+    PlayStep(lead);
+    return;
+  }
   ScheduleNextMove(now);
   ThreeSection* sections = side->three_section();
   // A full section is cast; when the press did not take (the sections refuse it, as in the

@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_BATTLEREPORT_H_
-#define COVEN_GAMEPAGE_BATTLEREPORT_H_
+#pragma once
 
 // The last battle of the process as a run report shows it (the desktop program's --report).
 struct BattleReport {
@@ -14,5 +13,3 @@ struct BattleReport {
 
   static BattleReport& Last();
 };
-
-#endif  // COVEN_GAMEPAGE_BATTLEREPORT_H_

@@ -26,11 +26,14 @@
 #include "gamepage/pauselayer.h"
 #include "gamepage/greetinglayer.h"
 #include "gamepage/proplayer/animatelayer.h"
+#include "gamepage/proplayer/aileaderlayer.h"
 #include "gamepage/proplayer/ailayer.h"
 #include "gamepage/proplayer/playerlayer.h"
+#include "gamepage/proplayer/playerleadlayer.h"
 #include "gamepage/proplayer/progresslayer.h"
-#include "shell/sceneflow.h"
 #include "shell/notificationnames.h"
+#include "shell/sceneflow.h"
+#include "upgrade/upgradepage.h"
 #include "util/jniutil/jniutil.h"
 #include "util/musicutil.h"
 #include "util/spriteutil.h"
@@ -185,7 +188,9 @@ void GamePage::AddPlayerLayerAndAILayer() {
   ai_info.witch = ai_witch_.get();
   ai_info.oppo_witch = player_witch_;
   ai_info.parent = this;
-  ai_layer_ = AILayer::create(ai_info);
+  // A new player's first battle is the guided one.
+  const bool guided = datamanager::FirstGameManager::IsFirstStart();
+  ai_layer_ = guided ? AILeaderLayer::create(ai_info) : AILayer::create(ai_info);
 
   PlayerLayer::PlayerLayerInfo player_info;
   player_info.level = info_.level;
@@ -193,7 +198,7 @@ void GamePage::AddPlayerLayerAndAILayer() {
   player_info.witch = player_witch_;
   player_info.oppo_witch = ai_witch_.get();
   player_info.parent = this;
-  player_layer_ = PlayerLayer::create(player_info);
+  player_layer_ = guided ? PlayerLeadLayer::create(player_info) : PlayerLayer::create(player_info);
 
   AddChild(ai_layer_, kAIZ);
   AddChild(player_layer_, kPlayerZ);
@@ -218,6 +223,7 @@ void GamePage::OnEnter() {
   center->AddObserver(this, &GamePage::Pause, notify::kPause);
   center->AddObserver(this, &GamePage::ShowUpgradePage, notify::kShowUpgradePage);
   // Coming back from a pushed scene (the upgrade page) the battle is where it was left.
+  upgrade_page_pushed_ = false;
   if (entered_) return;
   entered_ = true;
   util::jniutil::CppCallJavaMethod(6, "i", "4");
@@ -292,7 +298,7 @@ void GamePage::Resume(uintptr_t) {
   ai_layer_->Resume();
   player_layer_->Resume();
   animate_layer_->Resume();
-  pause_menu_->set_enabled(true);
+  pause_menu_->set_enabled(!datamanager::FirstGameManager::IsFirstStart());
   engine::Director::SharedInstance()->scheduler()->set_time_scale(1);
   engine::NotificationCenter::SharedInstance()->PostNotification(notify::kNoteTimeWhenResume);
 }
@@ -308,6 +314,8 @@ void GamePage::ReleaseBoards() {
 }
 
 void GamePage::SetMenusEnabled(bool enabled) {
+  // The guided battle keeps pause and the hint off to its end, whatever guide closes.
+  if (datamanager::FirstGameManager::IsFirstStart()) enabled = false;
   pause_menu_->set_enabled(enabled);
   player_layer_->tip_menu()->set_enabled(enabled);
 }
@@ -431,19 +439,25 @@ void GamePage::LeaveTo(engine::Scene* scene) {
 
 void GamePage::GoBack(uintptr_t) {
   engine::Director::SharedInstance()->scheduler()->set_time_scale(1);
-  ScheduleOnce("leave", [](float) { sceneflow::OpenLevelMap(); }, 0);
+  ScheduleOnce("leave", [](float) { sceneflow::ReturnToLevelMap(); }, 0);
 }
 
-void GamePage::ShowUpgradePage(uintptr_t) {
-  // The upgrade page is not there yet: the way leads where the level map will stand.
-  GoBack(0);
+void GamePage::ShowUpgradePage(uintptr_t object) {
+  // Over the results board; popping the page comes back to it as it was. One page per press
+  // storm: the push takes effect on the next frame.
+  const int witch = static_cast<int>(object);
+  if (witch < 0 || witch >= WitchManager::kPlayableWitches || upgrade_page_pushed_) return;
+  upgrade_page_pushed_ = true;
+  MusicUtil::set_is_should_replay_music(false);
+  engine::Director::SharedInstance()->PushScene(
+      UpgradePage::scene(WitchManager::SharedInstance()->GetWitch(witch), UpgradePage::kFromBattle));
 }
 
 void GamePage::GoNextLevel(uintptr_t) {
   engine::Director::SharedInstance()->scheduler()->set_time_scale(1);
   ScheduleOnce("leave", [](float) {
     datamanager::CLevelData::m_bIsGoNextLevel = true;
-    sceneflow::OpenLevelMap();
+    sceneflow::ReturnToLevelMap();
   }, 0);
 }
 

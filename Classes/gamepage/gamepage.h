@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_GAMEPAGE_H_
-#define COVEN_GAMEPAGE_GAMEPAGE_H_
+#pragma once
 
 #include <cstdint>
 
@@ -112,8 +111,7 @@ class GamePage : public engine::Layer {
   engine::Node* guide_icon_ = nullptr;
   engine::Menu* combo_guide_menu_ = nullptr;
   bool entered_ = false;
+  bool upgrade_page_pushed_ = false;
   bool timer_running_ = false;
   double battle_seconds_ = 0;
 };
-
-#endif  // COVEN_GAMEPAGE_GAMEPAGE_H_

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/config.h"
+#include "data/tempforce.h"
 #include "engine/action/actions.h"
 #include "engine/base/create.h"
 #include "engine/base/log.h"
@@ -33,8 +34,6 @@ constexpr int kFirstValueColumn = 1;
 constexpr int kWitchIdColumn = 10;
 constexpr int kMonsterIdColumn = 10;
 constexpr int kFirstActiveColumn = 11;
-// The witch whose opponent rows a pending temporary force value belongs to.
-constexpr int kTempForceWitch = 1;
 
 // The monster's picture as the configuration names it.
 std::string MonsterPicture(int monster) {
@@ -187,11 +186,9 @@ void GreetingLayer::AddAILayer() {
       AddSkillSlot(oppo_half_, engine::Point((500 + 100 * i) * sx, 200 * sy), witch, i,
                    config::GetWitchAIValue(level, kFirstActiveColumn + i), false);
     }
-    // A force value a skill left pending goes back into the opponent rows before they are read.
-    if (const int pending = config::GetTempForceValue()) {
-      config::SetAIPassiveForceValue(kTempForceWitch, pending);
-      config::SetTempForceValue(0);
-    }
+    // A force value an opponent's skill left doubled goes back into its rows before they are
+    // read; one the player's witch parked waits for her own page.
+    config::RestoreAITempForceValues();
     for (int i = 0; i < 4; ++i) {
       values[i] = config::GetWitchAIValue(level, kFirstValueColumn + i);
       oppo_total_ += values[i];

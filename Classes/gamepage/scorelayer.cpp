@@ -15,6 +15,7 @@
 #include "engine/scene/menu.h"
 #include "engine/scene/menuitemsprite.h"
 #include "engine/scene/sprite.h"
+#include "levelpage/selectlayer.h"
 #include "shell/cendanimate.h"
 #include "shell/notificationnames.h"
 #include "util/animateutil.h"
@@ -25,8 +26,11 @@
 #include "util/spriteutil.h"
 #include "util/stringutil.h"
 #include "util/windowutil.h"
+#include "witch/witchmanager.h"
 
 namespace {
+
+constexpr int kSelectLayerZ = 10018;
 
 using datamanager::FirstGameManager;
 
@@ -325,10 +329,22 @@ void ScoreLayer::Restart(engine::Ref* sender) {
   // The units the clock has earned meanwhile count first.
   datamanager::CreditEnergy();
   if (datamanager::GetEnergyNum() <= 0) return;
-  // The new battle costs its unit now: the level is played again at the same difficulty until
-  // the difficulty screen exists to choose another one.
-  datamanager::SpendEnergyUnit();
-  engine::NotificationCenter::SharedInstance()->PostNotification(notify::kRestart);
+  if (config::isInWitchAi(score_.level)) {
+    datamanager::SpendEnergyUnit();
+    engine::NotificationCenter::SharedInstance()->PostNotification(notify::kRestart);
+    return;
+  }
+  // A monster's level is chosen again on the difficulty screen, which spends the unit; the
+  // board's buttons wait until it closes.
+  SelectLayer* select = SelectLayer::create(SelectLayer::SelectingInfo(
+      WitchManager::SharedInstance()->GetWitch(datamanager::GetCurrentSelectWitch()), score_.level,
+      datamanager::GetLevelStars(score_.level), false));
+  if (!select || !parent()) return;
+  select->set_scale(WindowUtil::scale_x, WindowUtil::scale_y);
+  select->set_anchor_point(engine::Point(0, 0));
+  parent()->AddChild(select, kSelectLayerZ);
+  board_menu_->set_enabled(false);
+  upgrade_menu_->set_enabled(false);
 }
 
 void ScoreLayer::Upgrade(engine::Ref* sender) {

@@ -70,8 +70,6 @@ void CLevelChildLayer::OnEnter() {
   center->AddObserver(this, &CLevelChildLayer::ProcessAfterAward, notify::kProcessAfterAwardName);
   center->AddObserver(this, &CLevelChildLayer::SetControlButtonTouchable,
                       notify::kSetControlButtonTouchable);
-  // A new chosen witch changes nothing on the strip.
-  center->AddObserver(this, [](uintptr_t) {}, notify::kSelectWitchChangeName);
 }
 
 void CLevelChildLayer::OnExit() {

@@ -134,6 +134,7 @@ void CLevelMainLayer::OnEnter() {
   center->AddObserver(this, &CLevelMainLayer::RefreshDiamonds, notify::kDiamondChangeName);
   center->AddObserver(this, &CLevelMainLayer::SetMenuEnabled,
                       notify::kSetLevelMainLayerMenuEnabled);
+  center->AddObserver(this, &CLevelMainLayer::ShowEnergyAgain, notify::kSetControlButtonTouchable);
   set_touch_priority(kMenuTouchLayerPriority);
   set_swallows_touches(true);
   set_touch_enabled(true);
@@ -144,7 +145,7 @@ void CLevelMainLayer::OnEnter() {
     const bool counting = datamanager::CreditEnergy();
     ShowStarCoinEnergy();
     if (counting) {
-      time_.Show();
+      if (!energy_covered_) time_.Show();
       if (!IsScheduled(&CLevelMainLayer::UpdateRemainTime)) {
         Schedule(&CLevelMainLayer::UpdateRemainTime, 1.0f);
       }
@@ -195,10 +196,10 @@ void CLevelMainLayer::HideTime() {
 void CLevelMainLayer::UpdateRemainTime(float) {
   const bool counting = datamanager::TickEnergyCountdown();
   ShowStarCoinEnergy();
-  if (counting) {
-    time_.Show();
-  } else {
+  if (!counting) {
     HideTime();
+  } else if (!energy_covered_) {
+    time_.Show();
   }
 }
 
@@ -271,7 +272,27 @@ void CLevelMainLayer::ToDifficultySelect(uintptr_t) {
   SelectLayer* select = SelectLayer::create(SelectLayer::SelectingInfo(
       WitchManager::SharedInstance()->GetWitch(witch), level, datamanager::GetLevelStars(level),
       true));
-  if (select) AddChild(select, kSelectLayerZ, kSelectLayerTag);
+  if (!select) return;
+  AddChild(select, kSelectLayerZ, kSelectLayerTag);
+  // The difficulty screen shows the energy at its own place; the map's stays out of sight.
+  SetEnergyShown(false);
+}
+
+void CLevelMainLayer::SetEnergyShown(bool shown) {
+  energy_covered_ = !shown;
+  if (engine::Node* item = menu_ ? menu_->GetChildByTag(kEnergyItemTag) : nullptr) {
+    item->set_visible(shown);
+  }
+  if (energy_label_) energy_label_->set_visible(shown);
+  if (shown && IsScheduled(&CLevelMainLayer::UpdateRemainTime)) {
+    time_.Show();
+  } else {
+    time_.Hide();
+  }
+}
+
+void CLevelMainLayer::ShowEnergyAgain(uintptr_t) {
+  if (energy_covered_ && !GetChildByTag(kSelectLayerTag)) SetEnergyShown(true);
 }
 
 void CLevelMainLayer::ToMonsterInfoLayer(uintptr_t) {

@@ -64,6 +64,8 @@ class CLevelMainLayer : public engine::Layer,
   void ShowAwardDialog(uintptr_t object);
   void RefreshDiamonds(uintptr_t object);
   void SetMenuEnabled(uintptr_t object);
+  // The difficulty screen has gone: the map's energy counter shows again.
+  void ShowEnergyAgain(uintptr_t object);
 
   // Witches.
   void ShowWtichIconState();
@@ -93,6 +95,9 @@ class CLevelMainLayer : public engine::Layer,
   void CloseAwardDialog();
   void CloseUnlockDialog();
   void HideTime();
+  // The energy counter and the time to the next unit, hidden while the difficulty screen shows
+  // its own.
+  void SetEnergyShown(bool shown);
   // The chosen witch's icon and nodes grow, the others' shrink back.
   void ScaleWitch(int witch, float scale);
   void PlaceUpgradeItem(int witch);
@@ -110,6 +115,7 @@ class CLevelMainLayer : public engine::Layer,
   engine::Sprite* skill_up_effect_ = nullptr;
   engine::Sprite* lock_icons_[kWitchIcons] = {};
   int celebrated_witch_ = -1;
+  bool energy_covered_ = false;
   // Set once a battle is on its way: nothing else may start one before the scene changes.
   bool leaving_ = false;
 };

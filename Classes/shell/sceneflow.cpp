@@ -1,9 +1,9 @@
 #include "shell/sceneflow.h"
 
 #include "data/leveldata.h"
-#include "engine/base/log.h"
 #include "engine/core/director.h"
 #include "engine/scene/scene.h"
+#include "gamepage/gamepage.h"
 #include "levelpage/clevelscene.h"
 
 namespace sceneflow {
@@ -24,8 +24,11 @@ void ReturnToLevelMap() {
 }
 
 void OpenBattle(int witch, int level, int difficulty) {
-  engine::Log(engine::LogPriority::kWarn, "___OpenBattle %d %d %d: the battle is not built yet",
-              witch, level, difficulty);
+  GamePage::GameInfo info;
+  info.witch = witch;
+  info.level = level;
+  info.level_type = difficulty;
+  engine::Director::SharedInstance()->ReplaceScene(GamePage::scene(info));
 }
 
 }  // namespace sceneflow

@@ -4,11 +4,18 @@
 #include <cstdlib>
 #include <vector>
 
+#include "data/config.h"
 #include "data/datamanager.h"
 #include "engine/core/services.h"
 #include "engine/resource/spriteframecache.h"
 #include "gamepage/gamepage.h"
+#include "levelpage/clevelscene.h"
+#include "shell/cendanimate.h"
+#include "shell/cfirstanimate.h"
+#include "shell/helpscene.h"
+#include "shell/mainpage.h"
 #include "shell/resourcelists.h"
+#include "upgrade/upgradepage.h"
 #include "util/musicutil.h"
 #include "util/windowutil.h"
 #include "witch/witchmanager.h"
@@ -59,11 +66,60 @@ engine::Scene* OpenBattle(const Arguments& args, std::string* error) {
     return nullptr;
   }
   info.level = level - 1;
+  if (!config::IsInPlainAI(info.level) && !config::isInWitchAi(info.level)) {
+    *error = "level " + args[0] + " has no opponent (a chest on the map)";
+    return nullptr;
+  }
   LoadServices();
   // Always a normal battle, never the guided first one or its follow-up (for this run only).
   datamanager::FirstGameManager::SetIsFirstStart(false);
   datamanager::FirstGameManager::is_second_start_ = false;
   if (args.size() < 3) info.witch = datamanager::GetCurrentSelectWitch();
+  return GamePage::scene(info);
+}
+
+// False, with the reason, when a target that takes no arguments was given some.
+bool NoArguments(const Arguments& args, std::string* error) {
+  if (args.empty()) return true;
+  *error = "takes no arguments";
+  return false;
+}
+
+// A screen that takes no arguments, after the loading steps.
+template <engine::Scene* (*kMake)()>
+engine::Scene* OpenScreen(const Arguments& args, std::string* error) {
+  if (!NoArguments(args, error)) return nullptr;
+  LoadServices();
+  return kMake();
+}
+
+engine::Scene* OpenMap(const Arguments& args, std::string* error) {
+  if (!NoArguments(args, error)) return nullptr;
+  LoadServices();
+  engine::Scene* map = CLevelScene::scene();
+  if (!map) *error = std::string("the level map's layout \"") + CLevelScene::kLayoutFile +
+                     "\" cannot be read";
+  return map;
+}
+
+engine::Scene* OpenUpgrade(const Arguments& args, std::string* error) {
+  int witch = 0;
+  if (args.size() != 1 || !ParseNumber(args[0], 0, UpgradePage::kLastBrowsableWitch, &witch)) {
+    *error = "upgrade needs WITCH 0 to 3";
+    return nullptr;
+  }
+  LoadServices();
+  // Its way back leads to the map: nothing lies beneath it.
+  return UpgradePage::scene(WitchManager::SharedInstance()->GetWitch(witch),
+                            UpgradePage::kFromMap);
+}
+
+// The guided first battle, as a new player meets it.
+engine::Scene* OpenTutorial(const Arguments& args, std::string* error) {
+  if (!NoArguments(args, error)) return nullptr;
+  LoadServices();
+  datamanager::FirstGameManager::SetIsFirstStart(true);
+  GamePage::GameInfo info;
   return GamePage::scene(info);
 }
 
@@ -75,6 +131,13 @@ struct Target {
 
 const Target kTargets[] = {
     {"battle", "battle:LEVEL:DIFFICULTY[:WITCH]", &OpenBattle},
+    {"menu", "menu", &OpenScreen<&MainPage::scene>},
+    {"help", "help", &OpenScreen<&HelpScene::scene>},
+    {"opening", "opening", &OpenScreen<&CFirstAnimate::scene>},
+    {"ending", "ending", &OpenScreen<&CEndAnimate::scene>},
+    {"map", "map", &OpenMap},
+    {"upgrade", "upgrade:WITCH", &OpenUpgrade},
+    {"tutorial", "tutorial", &OpenTutorial},
 };
 
 Arguments Split(const std::string& text) {

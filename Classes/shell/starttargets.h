@@ -1,5 +1,4 @@
-#ifndef COVEN_SHELL_STARTTARGETS_H_
-#define COVEN_SHELL_STARTTARGETS_H_
+#pragma once
 
 #include <string>
 
@@ -18,5 +17,3 @@ engine::Scene* Open(const std::string& target, std::string* error);
 std::string Usage();
 
 }  // namespace StartTargets
-
-#endif  // COVEN_SHELL_STARTTARGETS_H_

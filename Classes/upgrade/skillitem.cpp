@@ -1,6 +1,7 @@
 #include "upgrade/skillitem.h"
 
 #include "data/config.h"
+#include "data/tempforce.h"
 #include "engine/action/actions.h"
 #include "engine/base/create.h"
 #include "engine/scene/labelatlas.h"
@@ -21,6 +22,7 @@ constexpr int kPulseTag = 77;
 constexpr char kFont[] = "font/fzzzh.ttf";
 constexpr char kNumberFont[] = "font/berlin sans fb.ttf";
 constexpr float kNameWidth = 130;
+constexpr float kEffectWidth = 170;
 constexpr int kTopActive = 3;
 constexpr int kTopPassive = 7;
 
@@ -28,6 +30,12 @@ engine::LabelTTF* Label(const char* font, float size, const engine::Color3B& col
   engine::LabelTTF* label = engine::LabelTTF::create("", font, size);
   label->set_color(colour);
   return label;
+}
+
+// Squeezed horizontally to `width` when wider.
+void FitWidth(engine::LabelTTF* label, float width) {
+  const float natural = label->content_size().width;
+  label->set_scale_x(natural > width ? width / natural : 1);
 }
 
 }  // namespace
@@ -57,7 +65,8 @@ bool SkillItem::init() {
   lock_bg_->set_position(icon_frame_->position());
   lock_bg_->set_visible(false);
   AddChild(lock_bg_, 3);
-  name_label_ = Label(kFont, 15, engine::Color3B(255, 255, 255));
+  // Dark on the light row, as the cost and effect are.
+  name_label_ = Label(kFont, 15, engine::Color3B(69, 45, 15));
   name_label_->set_position(bg + engine::Point(25, 22));
   AddChild(name_label_, 1);
   level_plate_ = SpriteUtil::GetSprite("upgrade/level.png");
@@ -151,15 +160,17 @@ void SkillItem::SetWithActiveSkill(Witch* witch, int skill) {
   done_label_->set_visible(false);
   ShowCost(true);
   name_label_->set_string(config::GetActiveSkill(w, skill, 0));
-  const float width = name_label_->content_size().width;
-  name_label_->set_scale_x(width > kNameWidth ? kNameWidth / width : 1);
-  icon_->set_display_frame_name(util::Format("allwitch/%d/skillicon%d_.png", w, skill));
+  FitWidth(name_label_, kNameWidth);
+  // The grey icon stands for a skill still locked.
+  icon_->set_display_frame_name(
+      util::Format(open ? "allwitch/%d/skillicon%d.png" : "allwitch/%d/skillicon%d_.png", w, skill));
   lock_bg_->set_visible(!open);
   if (!open) {
     SetMark(false, true, false);
     cost_label_->set_string(util::Format("%d", config::GetActiveUpgradeCost(w, skill, level)));
     ShowCost(false);
     effect_label_->set_string(config::GetActiveSkill(w, skill, 4));
+    FitWidth(effect_label_, kEffectWidth);
     return;
   }
   if (level >= kTopActive) {
@@ -167,6 +178,7 @@ void SkillItem::SetWithActiveSkill(Witch* witch, int skill) {
     cost_label_->set_string("0");
     effect_label_->set_string(EncodeUtil::ConvertInfoStr(
         config::GetActiveSkill(w, skill, 3), {config::GetActiveForceValue(w, skill, kTopActive)}));
+    FitWidth(effect_label_, kEffectWidth);
     done_label_->set_visible(true);
     ShowCost(false);
     return;
@@ -176,6 +188,7 @@ void SkillItem::SetWithActiveSkill(Witch* witch, int skill) {
   effect_label_->set_string(EncodeUtil::ConvertInfoStr(
       config::GetActiveSkill(w, skill, 1), {config::GetActiveForceValue(w, skill, level),
                                             config::GetActiveForceValue(w, skill, level + 1)}));
+  FitWidth(effect_label_, kEffectWidth);
 }
 
 void SkillItem::SetWithPassiveSkill(Witch* witch, int skill) {
@@ -195,14 +208,14 @@ void SkillItem::SetWithPassiveSkill(Witch* witch, int skill) {
   ShowLevel(level);
   done_label_->set_visible(false);
   ShowCost(true);
-  if (const int pending = config::GetTempForceValue()) {
-    config::SetWitchPassiveForceValue(w, 0, witch->GetPassiveSkill(0), pending);
-    config::SetTempForceValue(0);
-  }
+  // A knife force this witch's strength left doubled goes back before it is shown; what another
+  // witch or an opponent parked is not this page's.
+  config::RestorePlayerTempForceValue(w);
   if (level >= kTopPassive) {
     cost_label_->set_string("0");
     effect_label_->set_string(
         util::Format("%d", config::GetPassiveForceValue(w, skill, kTopPassive)));
+    effect_label_->set_scale_x(1);
     done_label_->set_visible(true);
     ShowCost(false);
     return;
@@ -210,6 +223,7 @@ void SkillItem::SetWithPassiveSkill(Witch* witch, int skill) {
   cost_label_->set_string(util::Format("%d", config::GetPassiveUpgradeCost(w, skill, level)));
   effect_label_->set_string(util::Format("%d > %d", config::GetPassiveForceValue(w, skill, level),
                                          config::GetPassiveForceValue(w, skill, level + 1)));
+  effect_label_->set_scale_x(1);
 }
 
 void SkillItem::RunSuccAnimation() {

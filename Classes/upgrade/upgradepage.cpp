@@ -38,7 +38,8 @@ const engine::Point kRowPos[UpgradePage::kRows] = {{-360, 380}, {-360, 280}, {-3
                                                    {-360, 80}};
 constexpr float kSlide = 500;
 constexpr int kWitchZ = INT_MAX - 1;
-constexpr int kDialogZ = 3;
+// Above the witch and the browse buttons, so nothing covers the question.
+constexpr int kDialogZ = INT_MAX;
 constexpr char kSelectSound[] = "music/menuselect.ogg";
 
 bool IsActiveRow(int row) {
@@ -332,11 +333,17 @@ void UpgradePage::GoBack(engine::Ref*) {
   leaving_ = true;
   back_menu_->set_enabled(false);
   MusicUtil::PlayEffectMusic(kSelectSound);
+  engine::Director* director = engine::Director::SharedInstance();
   if (datamanager::FirstGameManager::IsFirstStart()) {
     datamanager::FirstGameManager::SetIsFirstStart(false);
     datamanager::FirstGameManager::HasPresentDiamond();
     CLevelScene::RunLevelScene();
     return;
   }
-  engine::Director::SharedInstance()->PopScene();
+  // A page with nothing beneath it (a developer's start) leads to the map rather than out.
+  if (director->scene_stack_size() <= 1) {
+    sceneflow::OpenLevelMap();
+    return;
+  }
+  director->PopScene();
 }

@@ -3,9 +3,7 @@
 #include "witch/witch.h"
 
 // The plain (monster) opponent: a witch without skills whose operations do nothing (a new battle
-// only forgets the knives of the last one's anger attack). Until their own classes exist the
-// roster's witches 1 to 4 are of this class too, with their numbers; the knife damage of their
-// anger attack is the common one.
+// only forgets the knives of the last one's anger attack).
 class CommonWitch : public Witch {
  public:
   static constexpr int kCommonWitchId = 5;

@@ -2,31 +2,27 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <string>
 #include <vector>
 
 #include "engine/action/actions.h"
-#include "engine/base/random.h"
 #include "engine/scene/sprite.h"
 #include "gamepage/proplayer/prop.h"
 #include "gamepage/proplayer/prophandler.h"
 #include "gamepage/proplayer/proplayer.h"
-#include "util/animateutil.h"
-#include "util/musicutil.h"
 #include "util/spriteutil.h"
 #include "util/windowutil.h"
+#include "witch/skillactions.h"
+
+using skillactions::AnimationOf;
 
 namespace {
 
-constexpr int kPositionTries = 50;
+// The folder of her skill voices.
+constexpr int kVoice = 1;
 constexpr int kWeakSprites = 4;
 constexpr int kWeakTag = 0x1ce;
 const std::pair<int, int> kStormCells[] = {{1, 1}, {1, 4}, {4, 1}, {4, 4}};
 constexpr int kStormCellCount = 4;
-
-engine::Animate* AnimationOf(const char* prefix, int frames, float seconds) {
-  return engine::Animate::create(AnimateUtil::GetAnimation(prefix, frames, seconds, 0));
-}
 
 }  // namespace
 
@@ -51,11 +47,6 @@ void IceWitch::Reset() {
   std::fill(std::begin(weak_ani_sprites_), std::end(weak_ani_sprites_), nullptr);
 }
 
-void IceWitch::PlaySounds(int skill) const {
-  MusicUtil::PlayEffectMusic("music/cm/block_skill.ogg");
-  MusicUtil::PlayEffectMusic("music/1/skill_" + std::to_string(skill) + ".ogg");
-}
-
 bool IceWitch::IsHeld(int x, int y) const {
   const LockInfo cell{x, y, nullptr};
   return std::find(frozen_infos_.begin() + frozen_begin_, frozen_infos_.end(), cell) !=
@@ -67,17 +58,7 @@ bool IceWitch::IsHeld(int x, int y) const {
 std::pair<int, int> IceWitch::GetValidPos() const {
   PropLayer* oppo = prop_layer_ ? prop_layer_->oppo_layer() : nullptr;
   if (!oppo) return {0, 0};
-  for (int i = 0; i < kPositionTries; ++i) {
-    const int x = engine::Random::Below(PropLayer::kSize);
-    const int y = engine::Random::Below(PropLayer::kSize);
-    if (oppo->prop_at(x, y)->is_enabled() && !IsHeld(x, y)) return {x, y};
-  }
-  for (int y = PropLayer::kSize - 1; y >= 0; --y) {
-    for (int x = 0; x < PropLayer::kSize; ++x) {
-      if (!IsHeld(x, y)) return {x, y};
-    }
-  }
-  return {0, 0};
+  return PickFreeCell(*oppo, [this](int x, int y) { return IsHeld(x, y); });
 }
 
 void IceWitch::Hold(std::deque<LockInfo>* infos, int index) {
@@ -101,16 +82,10 @@ bool IceWitch::IsPropHeld(const Prop* prop) const {
          std::any_of(storm_infos_.begin() + storm_begin_, storm_infos_.end(), holds);
 }
 
-void IceWitch::HurtOppo(int amount) {
-  if (prop_layer_->is_end_game()) return;
-  if (PropLayer* oppo = prop_layer_->oppo_layer()) oppo->LoseHP(amount);
-  prop_layer_->displaySkillHurt(amount);
-}
-
 // ---- Skill 0: ice arrows ----
 
 void IceWitch::UseActiveSkillOne(int n) {
-  PlaySounds(0);
+  PlaySkillSounds(kVoice, 0);
   PropLayer* own = prop_layer_;
   PropLayer* oppo = own ? own->oppo_layer() : nullptr;
   if (!oppo) return;
@@ -212,7 +187,7 @@ void IceWitch::MakeWeakSprites() {
 }
 
 void IceWitch::UseActiveSkillTwo(int n) {
-  PlaySounds(1);
+  PlaySkillSounds(kVoice, 1);
   PropLayer* own = prop_layer_;
   if (!own || !own->oppo_layer()) return;
   if (!weak_sprites_[0]) MakeWeakSprites();
@@ -292,7 +267,7 @@ void IceWitch::CancelWeak(int cast) {
 // ---- Skill 2: storm ----
 
 void IceWitch::UseActiveSkillThree(int n) {
-  PlaySounds(2);
+  PlaySkillSounds(kVoice, 2);
   PropLayer* own = prop_layer_;
   PropLayer* oppo = own ? own->oppo_layer() : nullptr;
   if (!oppo) return;

@@ -3,6 +3,7 @@
 #include <deque>
 #include <utility>
 
+#include "witch/lockinfo.h"
 #include "witch/witch.h"
 
 class Prop;
@@ -25,12 +26,7 @@ class Sprite;
 class IceWitch : public Witch {
  public:
   // One held cell; `prop` is null until the arrow lands.
-  struct LockInfo {
-    int x = 0;
-    int y = 0;
-    Prop* prop = nullptr;
-    bool operator==(const LockInfo& other) const { return x == other.x && y == other.y; }
-  };
+  using LockInfo = ::LockInfo;
 
   static constexpr int kFrozenHurtPerProp = 150;
   static constexpr float kFrozenSeconds = 3.3f;
@@ -67,12 +63,9 @@ class IceWitch : public Witch {
   void CancelWeak(int cast);
   void StormOppo(int index);
   void CancelStorm(int begin, int hurt);
-  // The cast's own side shows the damage it dealt the other side, unless the battle has ended.
-  void HurtOppo(int amount);
   bool IsHeld(int x, int y) const;
   // Whether an unreleased record holds `prop`.
   bool IsPropHeld(const Prop* prop) const;
-  void PlaySounds(int skill) const;
   // The opposing board's prop at (x, y) is held for `infos[index]`.
   void Hold(std::deque<LockInfo>* infos, int index);
   void ReleaseRecords(std::deque<LockInfo>* infos, int begin, int end, int* first_held);

@@ -1,17 +1,20 @@
 #include "witch/witch.h"
 
+#include <string>
 #include <utility>
 
 #include "data/config.h"
 #include "engine/action/callbacks.h"
 #include "engine/action/delaytime.h"
 #include "engine/action/sequence.h"
+#include "engine/base/log.h"
 #include "engine/core/director.h"
 #include "engine/scene/scene.h"
 #include "gamepage/proplayer/prop.h"
 #include "gamepage/proplayer/prophandler.h"
 #include "gamepage/proplayer/proplayer.h"
 #include "util/musicutil.h"
+#include "util/windowutil.h"
 
 void Witch::ImFree() {
   RunNotedSkill(unfinished_self_skill_, unfinished_self_value_);
@@ -22,6 +25,13 @@ void Witch::OppoIsFree() {
 }
 
 void Witch::UseActiveSkill(int index, int force) {
+  if (index >= 0 && index < kActiveSkillCount) {
+    const bool left = prop_layer_ && prop_layer_->center_position(3, 3).x < WindowUtil::width / 2;
+    engine::Log(engine::LogPriority::kDebug,
+                "___Witch::UseActiveSkill witch %d skill %d force %d on the %s board at %.2f s", id_,
+                index, force, left ? "left" : "right",
+                engine::Director::SharedInstance()->total_time());
+  }
   switch (index) {
     case 0:
       UseActiveSkillOne(force);
@@ -92,4 +102,36 @@ void Witch::ResetUnfinishedNote() {
 
 void Witch::RunNotedSkill(int skill, int force) {
   UseActiveSkill(skill - 1, force);
+}
+
+void Witch::ForgetLastBattle() {
+  ++battle_;
+  is_weaking_ = false;
+  raise_count_ = 0;
+}
+
+void Witch::PlaySkillSounds(int voice, int skill) {
+  MusicUtil::PlayEffectMusic("music/cm/block_skill.ogg");
+  MusicUtil::PlayEffectMusic("music/" + std::to_string(voice) + "/skill_" +
+                             std::to_string(skill) + ".ogg");
+}
+
+int Witch::HurtOppo(int amount) {
+  if (!prop_layer_ || prop_layer_->is_end_game()) return 0;
+  PropLayer* oppo = prop_layer_->oppo_layer();
+  const int taken = oppo ? oppo->LoseHP(amount) : 0;
+  prop_layer_->displaySkillHurt(taken);
+  return taken;
+}
+
+void Witch::RaiseBoard(int above) {
+  PropLayer* oppo = prop_layer_ ? prop_layer_->oppo_layer() : nullptr;
+  if (!oppo) return;
+  if (raise_count_++ == 0) saved_z_order_ = prop_layer_->z_order();
+  prop_layer_->set_z_order(oppo->z_order() + above);
+}
+
+void Witch::LowerBoard() {
+  if (raise_count_ == 0 || --raise_count_ > 0) return;
+  prop_layer_->set_z_order(saved_z_order_);
 }

@@ -63,13 +63,24 @@ class Witch : public engine::Ref {
   Witch() = default;
 
   // A new battle begins (every witch class calls it from Reset()): every call made by ThisBattle
-  // before it does nothing from now on, since it would act on the last battle's boards.
-  void ForgetLastBattle() { ++battle_; }
+  // before it does nothing from now on, since it would act on the last battle's boards; the
+  // weakening and a raised board of the last battle are forgotten.
+  void ForgetLastBattle();
   // `call`, made to do nothing once the battle it was made in has been forgotten.
   std::function<void()> ThisBattle(std::function<void()> call);
   // Runs `call` of this battle after `seconds` on the scene current now (the own board when
   // there is none), so a scene replaced first drops it.
   void After(float seconds, std::function<void()> call);
+  // Plays "music/cm/block_skill.ogg" and then "music/<voice>/skill_<skill>.ogg".
+  static void PlaySkillSounds(int voice, int skill);
+  // A skill's damage: the opposing board loses `amount` unless the own battle has ended, and the
+  // own side shows what the opposing bar really lost. Returns that amount.
+  int HurtOppo(int amount);
+  // The own board draws `above` orders over the opposing one for a skill, until LowerBoard. The
+  // raises are counted: the board keeps its own order from the first raise and returns to it
+  // when the last raise ends.
+  void RaiseBoard(int above);
+  void LowerBoard();
 
   bool is_weaking_ = false;
   bool can_be_hurt_ = true;
@@ -89,4 +100,8 @@ class Witch : public engine::Ref {
 
   // Runs active skill 1, 2 or 3 (numbered from one, as the notes keep them) with `force`.
   void RunNotedSkill(int skill, int force);
+
+  // Raises of the own board still under way, and its order before the first of them.
+  int raise_count_ = 0;
+  int saved_z_order_ = 0;
 };

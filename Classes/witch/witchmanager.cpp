@@ -11,7 +11,11 @@
 #include "engine/base/textparse.h"
 #include "engine/core/services.h"
 #include "witch/commonwitch.h"
+#include "witch/elenawitch.h"
 #include "witch/icewitch.h"
+#include "witch/joviawitch.h"
+#include "witch/mariewitch.h"
+#include "witch/ninawitch.h"
 #include "witch/witch.h"
 
 namespace {
@@ -28,13 +32,13 @@ constexpr int kActiveShift = 16;
 constexpr int kWitchIdColumn = 10;
 constexpr int kFirstActiveColumn = 11;
 
-// The witch of roster slot `id`. The other playable witches' own classes replace these
-// skill-less stand-ins as they are written.
+// The witch of roster slot `id`, 0 to 4.
 Witch* NewWitchOfNumber(int id) {
   if (id == 0) return new IceWitch();
-  CommonWitch* witch = new CommonWitch();
-  witch->set_id(id);
-  return witch;
+  if (id == MarieWitch::kId) return new MarieWitch();
+  if (id == ElenaWitch::kId) return new ElenaWitch();
+  if (id == JoviaWitch::kId) return new JoviaWitch();
+  return new NinaWitch();
 }
 
 // Reads a whole decimal int; false for anything else.

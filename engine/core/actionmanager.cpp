@@ -46,7 +46,15 @@ ActionManager::Entry* ActionManager::EntryFor(Node* target, bool paused) {
   e->paused = paused;
   target->Retain();
   entries_.push_back(e);
-  index_[target] = e;
+  if (free_index_nodes_.empty()) {
+    index_[target] = e;
+  } else {
+    Index::node_type node = std::move(free_index_nodes_.back());
+    free_index_nodes_.pop_back();
+    node.key() = target;
+    node.mapped() = e;
+    index_.insert(std::move(node));
+  }
   return e;
 }
 
@@ -199,7 +207,7 @@ void ActionManager::Compact() {
     Entry* e = entries_[i];
     e->actions.erase(std::remove(e->actions.begin(), e->actions.end(), nullptr), e->actions.end());
     if (e->actions.empty()) {
-      index_.erase(e->target);
+      free_index_nodes_.push_back(index_.extract(e->target));
       releasing_.push_back(e->target);
       e->target = nullptr;
       free_entries_.push_back(e);

@@ -46,9 +46,13 @@ class ActionManager {
   Entry* EntryFor(Node* target, bool paused);
   void Detach(Action* action);
 
+  using Index = std::unordered_map<const Node*, Entry*>;
   std::vector<Entry*> entries_;
   std::vector<Entry*> free_entries_;
-  std::unordered_map<const Node*, Entry*> index_;
+  Index index_;
+  // Targets come and go every frame; their index nodes are kept here and reused so a steady
+  // scene adds and drops targets without touching the heap.
+  std::vector<Index::node_type> free_index_nodes_;
   std::vector<Pending> pending_;
   std::vector<Node*> releasing_;
   bool updating_ = false;

@@ -12,6 +12,7 @@ Animation* Animation::create() {
 Animation* Animation::create(const std::vector<SpriteFrame*>& frames, float delay_per_unit,
                              unsigned loops) {
   Animation* animation = new Animation();
+  animation->frames_.reserve(frames.size());
   for (SpriteFrame* frame : frames) animation->AddSpriteFrame(frame);
   animation->delay_per_unit_ = delay_per_unit;
   animation->loops_ = loops;

@@ -169,6 +169,17 @@ void ProgressTimer::Draw(Renderer* renderer) {
   const Size& size = content_size();
   const AffineTransform& world = world_transform();
   const Color4B color(sprite_->color(), sprite_->opacity());
+  if (type_ == Type::kBar && units.size() == 6) {
+    // A bar is one rectangle (its two triangles: 0-1-2 and 0-2-5): drawn as a quad it joins the
+    // run of its texture's other pictures instead of being a draw of its own.
+    auto corner = [&](const Point& unit) {
+      return Vertex{world.Apply(Point(unit.x * size.width, unit.y * size.height)), color,
+                    TexCoord(unit)};
+    };
+    const Quad quad{corner(units[0]), corner(units[1]), corner(units[5]), corner(units[2])};
+    renderer->DrawQuad(sprite_->texture(), quad, sprite_->blend_func());
+    return;
+  }
   vertices_.clear();
   for (const Point& unit : units) {
     vertices_.push_back(

@@ -131,9 +131,11 @@ TEST_F(ProgressTimerTest, DrawsWithTheSpritesLookNotItsOwn) {
   scene->AddChild(timer_);
   harness_.RunScene(scene);
   harness_.Step();
-  ASSERT_EQ(renderer.triangles.size(), 1u);
-  const std::vector<Vertex>& v = renderer.triangles[0].vertices;
-  ASSERT_EQ(v.size(), 6u);
+  // A bar is one rectangle, drawn as one quad.
+  ASSERT_EQ(renderer.triangles.size(), 0u);
+  ASSERT_EQ(renderer.quads.size(), 1u);
+  const Quad& q = renderer.quads[0];
+  const std::vector<Vertex> v = {q.bottom_left, q.bottom_right, q.top_left, q.top_right};
   float min_x = 1e9f, max_x = -1e9f, min_u = 1, max_u = 0;
   for (const Vertex& vertex : v) {
     EXPECT_EQ(vertex.color.a, 90);

@@ -125,6 +125,43 @@ TEST_F(SdlQuadBatcherTest, ColourModulationAndVertexColours) {
   EXPECT_LT(Pixel(148, 48) >> 24, 0x40u);
 }
 
+// A picture without an alpha channel at full opacity is copied straight (no blending); with
+// an alpha channel, or faded, it blends. The pixels are the same either way.
+TEST_F(SdlQuadBatcherTest, APictureWithoutAlphaAtFullOpacityIsCopiedStraight) {
+  SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 24, SDL_PIXELFORMAT_RGB24);
+  SDL_FillRect(rgb, nullptr, SDL_MapRGB(rgb->format, 0, 200, 0));
+  SDL_Texture* opaque = SDL_CreateTextureFromSurface(renderer_, rgb);
+  SDL_FreeSurface(rgb);
+  struct Case {
+    SDL_Texture* texture;
+    Uint8 alpha;
+    SDL_BlendMode used;
+  };
+  const Case cases[] = {{opaque, 255, SDL_BLENDMODE_NONE},
+                        {opaque, 128, SDL_BLENDMODE_BLEND},
+                        {texture_, 255, SDL_BLENDMODE_BLEND}};
+  for (const Case& c : cases) {
+    SdlQuad quad;
+    quad.texture = c.texture;
+    quad.source = SDL_Rect{0, 0, 8, 8};
+    quad.texture_width = quad.texture_height = 8;
+    quad.corners[0] = SDL_FPoint{10, 10};
+    quad.corners[1] = SDL_FPoint{18, 10};
+    quad.corners[2] = SDL_FPoint{18, 18};
+    quad.corners[3] = SDL_FPoint{10, 18};
+    for (SDL_Color& color : quad.colors) color = SDL_Color{255, 255, 255, c.alpha};
+    Clear();
+    batcher_.DrawQuad(quad);
+    batcher_.Flush();
+    SDL_RenderFlush(renderer_);
+    SDL_BlendMode used = SDL_BLENDMODE_INVALID;
+    SDL_GetTextureBlendMode(c.texture, &used);
+    EXPECT_EQ(used, c.used) << static_cast<int>(c.alpha);
+    if (c.texture == opaque && c.alpha == 255) EXPECT_EQ(Pixel(12, 12), 0xff00c800u);
+  }
+  SDL_DestroyTexture(opaque);
+}
+
 TEST_F(SdlQuadBatcherTest, CountsRunsOfOneTextureAndMergesTheirGeometry) {
   SDL_Texture* other =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 4, 4);

@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_PROPLAYER_AILAYER_H_
-#define COVEN_GAMEPAGE_PROPLAYER_AILAYER_H_
+#pragma once
 
 #include "gamepage/proplayer/proplayer.h"
 
@@ -85,5 +84,3 @@ class AILayer : public PropLayer {
   engine::LabelAtlas* crit_label_ = nullptr;
   engine::Sprite* crit_sprite_ = nullptr;
 };
-
-#endif  // COVEN_GAMEPAGE_PROPLAYER_AILAYER_H_

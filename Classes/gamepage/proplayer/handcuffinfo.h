@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_PROPLAYER_HANDCUFFINFO_H_
-#define COVEN_GAMEPAGE_PROPLAYER_HANDCUFFINFO_H_
+#pragma once
 
 // The order to lock props on a board: the target cell, and whether the handcuff that caused it
 // was strong (then a second prop is locked too). Records come from a fixed ring, not the heap.
@@ -8,5 +7,3 @@ struct HandCuffInfo {
   int x = 0;
   int y = 0;
 };
-
-#endif  // COVEN_GAMEPAGE_PROPLAYER_HANDCUFFINFO_H_

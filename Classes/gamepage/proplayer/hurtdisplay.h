@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_PROPLAYER_HURTDISPLAY_H_
-#define COVEN_GAMEPAGE_PROPLAYER_HURTDISPLAY_H_
+#pragma once
 
 namespace engine {
 class LabelAtlas;
@@ -26,5 +25,3 @@ bool Pop(engine::Node* node, float factor);
 engine::LabelAtlas* NewLabel(const char* font, int width, int height);
 
 }  // namespace HurtDisplay
-
-#endif  // COVEN_GAMEPAGE_PROPLAYER_HURTDISPLAY_H_

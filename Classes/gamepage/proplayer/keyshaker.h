@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_PROPLAYER_KEYSHAKER_H_
-#define COVEN_GAMEPAGE_PROPLAYER_KEYSHAKER_H_
+#pragma once
 
 #include "gamepage/proplayer/shaker.h"
 
@@ -8,5 +7,3 @@ class KeyShaker : public Shaker {
  public:
   void ShakeMe(engine::Node* node) override { ShakeBy(node, engine::Point(4, 0)); }
 };
-
-#endif  // COVEN_GAMEPAGE_PROPLAYER_KEYSHAKER_H_

@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_PROPLAYER_KNIFESHAKER_H_
-#define COVEN_GAMEPAGE_PROPLAYER_KNIFESHAKER_H_
+#pragma once
 
 #include "gamepage/proplayer/shaker.h"
 
@@ -8,5 +7,3 @@ class KnifeShaker : public Shaker {
  public:
   void ShakeMe(engine::Node* node) override { ShakeBy(node, engine::Point(-3, 0)); }
 };
-
-#endif  // COVEN_GAMEPAGE_PROPLAYER_KNIFESHAKER_H_

@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_PROPLAYER_LOCKTARGETS_H_
-#define COVEN_GAMEPAGE_PROPLAYER_LOCKTARGETS_H_
+#pragma once
 
 #include <deque>
 #include <utility>
@@ -21,5 +20,3 @@ class LockTargets {
  private:
   static std::deque<Cell> recent_lock_cells_;
 };
-
-#endif  // COVEN_GAMEPAGE_PROPLAYER_LOCKTARGETS_H_

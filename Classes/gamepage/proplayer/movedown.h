@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_PROPLAYER_MOVEDOWN_H_
-#define COVEN_GAMEPAGE_PROPLAYER_MOVEDOWN_H_
+#pragma once
 
 #include "engine/action/moveto.h"
 
@@ -24,5 +23,3 @@ class MoveDown : public engine::MoveTo {
   engine::Point original_pos_;
   engine::Sprite* board_bg_ = nullptr;
 };
-
-#endif  // COVEN_GAMEPAGE_PROPLAYER_MOVEDOWN_H_

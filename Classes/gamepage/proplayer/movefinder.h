@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_PROPLAYER_MOVEFINDER_H_
-#define COVEN_GAMEPAGE_PROPLAYER_MOVEFINDER_H_
+#pragma once
 
 #include <utility>
 
@@ -18,5 +17,3 @@ class MoveFinder {
   // even when none of its patterns succeeds.
   static bool Find(const PropLayer& board, Cell* from, Cell* to, Cell cells[3]);
 };
-
-#endif  // COVEN_GAMEPAGE_PROPLAYER_MOVEFINDER_H_

@@ -254,6 +254,24 @@ PropLayer::Cell PlayerLayer::CellAt(const engine::Point& point) {
   return Cell(static_cast<int>(u), static_cast<int>(v));
 }
 
+PropLayer::Cell PlayerLayer::DraggedCell(const Cell& selected, const engine::Point& began,
+                                         const engine::Point& at) {
+  engine::Point probe = at;
+  Cell cell = CellAt(probe);
+  if (cell != selected) return cell;
+  // Still on the selected cell: a third of a cell's way is enough, across first.
+  const float dx = probe.x - began.x;
+  const float dy = probe.y - began.y;
+  const float cell_w = Prop::kCellWidth * WindowUtil::scale_x;
+  const float cell_h = Prop::kCellHeight * WindowUtil::scale_y;
+  if (std::fabs(dx) >= cell_w / 3) {
+    probe.x += std::copysign(2 * cell_w / 3, dx);
+  } else if (std::fabs(dy) >= cell_h / 3) {
+    probe.y += std::copysign(2 * cell_h / 3, dy);
+  }
+  return CellAt(probe);
+}
+
 bool PlayerLayer::IsReadyForTouch() const {
   return is_settled() && !is_end_game() && !tip_pending_;
 }
@@ -328,20 +346,7 @@ void PlayerLayer::TouchMoved(engine::Touch* touch) {
   if (!touch_claimed_ || selected_pos_.first == kNotSet || is_end_game() || !touch_able()) {
     return;
   }
-  engine::Point probe = touch->location();
-  Cell cell = CellAt(probe);
-  if (cell == selected_pos_) {
-    const float dx = probe.x - touch_began_pos_.x;
-    const float dy = probe.y - touch_began_pos_.y;
-    const float cell_w = Prop::kCellWidth * WindowUtil::scale_x;
-    const float cell_h = Prop::kCellHeight * WindowUtil::scale_y;
-    if (std::fabs(dx) >= cell_w / 3) {
-      probe.x += std::copysign(2 * cell_w / 3, dx);
-    } else if (std::fabs(dy) >= cell_h / 3) {
-      probe.y += std::copysign(2 * cell_h / 3, dy);
-    }
-    cell = CellAt(probe);
-  }
+  const Cell cell = DraggedCell(selected_pos_, touch_began_pos_, touch->location());
   if (cell.first == kNotSet || cell == selected_pos_ ||
       !prop_at(cell.first, cell.second)->is_enabled()) {
     return;

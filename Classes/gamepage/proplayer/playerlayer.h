@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_PROPLAYER_PLAYERLAYER_H_
-#define COVEN_GAMEPAGE_PROPLAYER_PLAYERLAYER_H_
+#pragma once
 
 #include <cstdint>
 
@@ -93,6 +92,9 @@ class PlayerLayer : public PropLayer {
 
   // The cell under a screen point, or (kNotSet, kNotSet).
   static Cell CellAt(const engine::Point& point);
+  // The cell a drag that began at `began` on `selected` points at now, at `at`.
+  static Cell DraggedCell(const Cell& selected, const engine::Point& began,
+                          const engine::Point& at);
 
   const PlayerLayerInfo& info() const { return info_; }
   Cell selected_pos() const { return selected_pos_; }
@@ -178,5 +180,3 @@ class PlayerLayer : public PropLayer {
   bool tip_paid_ = false;
   bool entered_ = false;
 };
-
-#endif  // COVEN_GAMEPAGE_PROPLAYER_PLAYERLAYER_H_

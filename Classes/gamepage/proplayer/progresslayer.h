@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_PROPLAYER_PROGRESSLAYER_H_
-#define COVEN_GAMEPAGE_PROPLAYER_PROGRESSLAYER_H_
+#pragma once
 
 #include <vector>
 
@@ -75,5 +74,3 @@ class ProgressLayer : public engine::Layer {
   engine::LabelAtlas* number_label_ = nullptr;
   bool result_posted_ = false;
 };
-
-#endif  // COVEN_GAMEPAGE_PROPLAYER_PROGRESSLAYER_H_

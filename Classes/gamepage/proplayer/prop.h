@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_PROPLAYER_PROP_H_
-#define COVEN_GAMEPAGE_PROPLAYER_PROP_H_
+#pragma once
 
 #include "engine/base/point.h"
 #include "engine/base/ref.h"
@@ -77,5 +76,3 @@ class Prop : public engine::Ref {
   engine::Sprite* lock_sprite_ = nullptr;
   engine::Sprite* effect_sprite_ = nullptr;
 };
-
-#endif  // COVEN_GAMEPAGE_PROPLAYER_PROP_H_

@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_PROPLAYER_PROPHANDLER_H_
-#define COVEN_GAMEPAGE_PROPLAYER_PROPHANDLER_H_
+#pragma once
 
 #include <functional>
 
@@ -91,5 +90,3 @@ class PropHandler : public engine::Ref {
   // One knife hit on the other side with its volley's rolls in place.
   void HitWithRoll(bool crit, bool dodged, bool strong);
 };
-
-#endif  // COVEN_GAMEPAGE_PROPLAYER_PROPHANDLER_H_

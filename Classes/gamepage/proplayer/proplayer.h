@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_PROPLAYER_PROPLAYER_H_
-#define COVEN_GAMEPAGE_PROPLAYER_PROPLAYER_H_
+#pragma once
 
 #include <functional>
 #include <tuple>
@@ -277,5 +276,3 @@ class PropLayer : public engine::Layer {
   PropLayer* oppo_layer_ = nullptr;  // borrowed: the battle scene owns both boards
   bool combo_enabled_ = true;
 };
-
-#endif  // COVEN_GAMEPAGE_PROPLAYER_PROPLAYER_H_

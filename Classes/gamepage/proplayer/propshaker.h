@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_PROPLAYER_PROPSHAKER_H_
-#define COVEN_GAMEPAGE_PROPLAYER_PROPSHAKER_H_
+#pragma once
 
 #include <memory>
 
@@ -24,5 +23,3 @@ class PropShaker {
   static PropShaker* instance_;
   std::unique_ptr<Shaker> shakers_[7];
 };
-
-#endif  // COVEN_GAMEPAGE_PROPLAYER_PROPSHAKER_H_

@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_PROPLAYER_SHAKER_H_
-#define COVEN_GAMEPAGE_PROPLAYER_SHAKER_H_
+#pragma once
 
 #include "engine/base/point.h"
 
@@ -21,5 +20,3 @@ class Shaker {
   // Runs on `node`, for ever, a move by `step` followed by its reverse.
   static void ShakeBy(engine::Node* node, const engine::Point& step);
 };
-
-#endif  // COVEN_GAMEPAGE_PROPLAYER_SHAKER_H_

@@ -1,5 +1,4 @@
-#ifndef COVEN_GAMEPAGE_PROPLAYER_THREESECTION_H_
-#define COVEN_GAMEPAGE_PROPLAYER_THREESECTION_H_
+#pragma once
 
 #include "engine/base/point.h"
 #include "engine/scene/layer.h"
@@ -44,5 +43,3 @@ class ThreeSection : public engine::Layer {
   int skill_value_ = 0;
   int max_skill_value_ = 0;
 };
-
-#endif  // COVEN_GAMEPAGE_PROPLAYER_THREESECTION_H_

@@ -106,7 +106,16 @@ void SdlQuadBatcher::Copy(const SdlQuad& quad) {
     return;
   }
   ++stats_.copies;
-  ApplyTextureState(quad.texture, quad.blend, color);
+  // A picture without an alpha channel drawn at full opacity covers what is below it: a
+  // straight copy gives the same pixels for a fraction of the blending.
+  SDL_BlendMode blend = quad.blend;
+  Uint32 format = 0;
+  if (blend == SDL_BLENDMODE_BLEND && color.a == 255 &&
+      SDL_QueryTexture(quad.texture, &format, nullptr, nullptr, nullptr) == 0 &&
+      !SDL_ISPIXELFORMAT_ALPHA(format)) {
+    blend = SDL_BLENDMODE_NONE;
+  }
+  ApplyTextureState(quad.texture, blend, color);
   SDL_RenderCopy(renderer_, quad.texture, &quad.source, &target);
 }
 

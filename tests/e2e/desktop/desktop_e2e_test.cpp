@@ -293,6 +293,7 @@ TEST(DesktopE2eTest, BadStartTargetsAndReportsFailWithAReason) {
       {"--start battle:51:0", 1, "battle needs LEVEL 1 to 50, DIFFICULTY 0 to 2"},
       {"--start battle:1:3", 1, "battle needs LEVEL 1 to 50"},
       {"--start battle:1:0:5", 1, "optionally WITCH 0 to 4"},
+      {"--start battle:6:0", 1, "level 6 has no opponent (a chest on the map)"},
       {"--start", 2, "--start needs a value"},
       {"--report no-such-folder/r.txt --start battle:1:0", 1, "cannot write the report"},
   };

@@ -1,5 +1,4 @@
-#ifndef COVEN_TESTS_GAME_GAMEPAGE_BATTLEFIXTURE_H_
-#define COVEN_TESTS_GAME_GAMEPAGE_BATTLEFIXTURE_H_
+#pragma once
 
 #include <string>
 #include <vector>
@@ -54,5 +53,3 @@ class BattleTest : public widgettest::WidgetTest {
 };
 
 }  // namespace battletest
-
-#endif  // COVEN_TESTS_GAME_GAMEPAGE_BATTLEFIXTURE_H_

@@ -13,10 +13,12 @@
 #include "engine/scene/sprite.h"
 #include "gamepage/proplayer/ailayer.h"
 #include "engine/scene/menuitem.h"
+#include "engine/scene/menuitemsprite.h"
 #include "gamepage/scorelayer.h"
 #include "gamepage/proplayer/playerlayer.h"
 #include "gamepage/proplayer/progresslayer.h"
 #include "gamepage/proplayer/prop.h"
+#include "levelpage/selectlayer.h"
 #include "shell/notificationnames.h"
 #include "witch/witch.h"
 #include "witch/witchmanager.h"
@@ -161,8 +163,10 @@ TEST_F(GamePageTest, ComingBackFromAPushedSceneReplaysNothing) {
   Post(notify::kGameResult, 0);
   ASSERT_TRUE(StepUntil([&] { return page_->score_layer() != nullptr; }, 600));
   ForgetSounds();
-  engine::Director::SharedInstance()->PushScene(engine::Scene::create());
+  // The results board's upgrade button pushes the upgrade page over the battle.
+  Post(notify::kShowUpgradePage, 0);
   harness_->Step(3);
+  EXPECT_EQ(engine::Director::SharedInstance()->scene_stack_size(), 2u);
   engine::Director::SharedInstance()->PopScene();
   harness_->Step(3);
   for (const std::string& sound : PlayedEffects()) {
@@ -268,6 +272,14 @@ TEST_F(GamePageTest, ARestartKeepsDiamondsAndSpendsEnergyFromTheResults) {
   const int coins = datamanager::CoinManager::GetCoinNum();
   harness_->Step(3);
   TapNode(static_cast<ScoreLayer*>(page_->score_layer())->restart_item());
+  harness_->Step(3);
+  // A monster's level is played again through the difficulty screen.
+  SelectLayer* select = nullptr;
+  for (engine::Node* child : page_->children()) {
+    if (auto* found = dynamic_cast<SelectLayer*>(child)) select = found;
+  }
+  ASSERT_NE(select, nullptr);
+  TapNode(select->item(0));
   harness_->Step(3);
   EXPECT_NE(engine::Director::SharedInstance()->running_scene(), scene_);
   EXPECT_EQ(datamanager::GetEnergyNum(), energy - 1);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/config.h"
+#include "data/tempforce.h"
 #include "engine/core/director.h"
 #include "engine/resource/spriteframecache.h"
 #include "engine/scene/labelatlas.h"
@@ -117,12 +118,19 @@ TEST(PowerRateTest, APlainOpponentsValueIsCutFromTheExactProduct) {
   }
 }
 
-TEST_F(GreetingLayerTest, APendingForceValueGoesBackIntoTheWitchRowsFirst) {
-  config::SetTempForceValue(33);
+TEST_F(GreetingLayerTest, AnOpponentsPendingForceValueGoesBackIntoItsRowsFirst) {
+  const config::TempForceOwner opponent{false, 1, 0};
+  const config::TempForceOwner player{true, 1, 2};
+  config::ParkTempForceValue(opponent, 33);
+  config::SetWitchPassiveForceValue(1, 0, 2, 80);
+  config::ParkTempForceValue(player, 40);
   GreetingLayer* greeting = Make(14, 0);
   EXPECT_EQ(Numbers(greeting->oppo_half())[3], "33");
-  EXPECT_EQ(config::GetTempForceValue(), 0);
+  EXPECT_EQ(config::GetTempForceValue(opponent), 0);
   EXPECT_EQ(config::GetWitchAIValue(14, 1), 33);
+  // The player's witch's parked value is hers to put back, not the greeting's.
+  EXPECT_EQ(config::GetTempForceValue(player), 40);
+  EXPECT_EQ(config::GetPassiveForceValue(1, 0, 2), 80);
 }
 
 TEST_F(GreetingLayerTest, ThePiecesComeAndGoOnTheirTimeline) {

@@ -177,6 +177,32 @@ TEST_F(PlayerLayerTest, AVolleyShowsWhatItsKnivesDeal) {
   }
 }
 
+// A label still popping keeps its pop: the new figure is written, the knives stay counted and
+// the next volley's figure holds them too.
+TEST_F(PlayerLayerTest, AHurtLabelStillPoppingKeepsTheKnivesForTheNextFigure) {
+  const int f = KnifeForce();
+  engine::LabelAtlas* label = ai_->hurt_label();
+  player_->setKnifeNum(2);
+  player_->displayVersusHurt();
+  EXPECT_EQ(label->string(), ":" + std::to_string(2 * f));
+  EXPECT_TRUE(label->visible());
+  EXPECT_EQ(player_->knife_num(), 0);
+  // While it pops, a new volley writes its figure but keeps its knives counted.
+  harness_->Step(6);
+  player_->setKnifeNum(1);
+  player_->displayVersusHurt();
+  EXPECT_EQ(label->string(), ":" + std::to_string(f));
+  EXPECT_EQ(player_->knife_num(), 1);
+  // After the pop the next volley's figure holds them too, and the count starts again.
+  StepSeconds(0.45);
+  EXPECT_FALSE(label->visible());
+  player_->setKnifeNum(player_->knife_num() + 2);
+  player_->displayVersusHurt();
+  EXPECT_EQ(label->string(), ":" + std::to_string(3 * f));
+  EXPECT_EQ(player_->knife_num(), 0);
+  EXPECT_EQ(player_->max_damage(), 3 * f);
+}
+
 TEST_F(PlayerLayerTest, DiamondsComeInThirdsByDifficulty) {
   struct Case {
     int level_type;

@@ -14,6 +14,8 @@
 #include "engine/scene/labelatlas.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menuitem.h"
+#include "engine/scene/menuitemsprite.h"
+#include "levelpage/selectlayer.h"
 #include "shell/cendanimate.h"
 #include "widgetfixture.h"
 
@@ -94,14 +96,15 @@ TEST_F(ScoreLayerTest, EachButtonPostsWhereTheBattleGoesOn) {
     int button;  // 0 back, 1 restart, 2 next
     std::vector<std::string> posted;
     int energy_after;
+    bool difficulty_screen;  // the unit is spent there, when a difficulty is chosen
   };
   const Case cases[] = {
-      {"back", kPlainLevel, 3, 0, 0, {"kBacktoManiMenu"}, 3},
-      {"next", kPlainLevel, 3, 0, 2, {"kNextLevel"}, 3},
-      {"restart spends its unit", kPlainLevel, 3, 0, 1, {"kRestart"}, 2},
-      {"restart of a witch level", kWitchLevel, 2, 0, 1, {"kRestart"}, 1},
-      {"restart on earned units", kPlainLevel, 0, 25, 1, {"kRestart"}, 1},
-      {"restart refused", kPlainLevel, 0, 5, 1, {}, 0},
+      {"back", kPlainLevel, 3, 0, 0, {"kBacktoManiMenu"}, 3, false},
+      {"next", kPlainLevel, 3, 0, 2, {"kNextLevel"}, 3, false},
+      {"restart of a monster's level", kPlainLevel, 3, 0, 1, {}, 3, true},
+      {"restart of a witch level spends its unit", kWitchLevel, 2, 0, 1, {"kRestart"}, 1, false},
+      {"restart on earned units", kWitchLevel, 0, 25, 1, {"kRestart"}, 1, false},
+      {"restart refused", kPlainLevel, 0, 5, 1, {}, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -116,6 +119,17 @@ TEST_F(ScoreLayerTest, EachButtonPostsWhereTheBattleGoesOn) {
     EXPECT_EQ(datamanager::GetEnergyNum(), c.energy_after);
     EXPECT_EQ(PlayedEffects().back(), "music/menuselect.ogg");
     if (c.minutes_ago == 25) EXPECT_EQ(datamanager::GetEnergyBeginTime(), kNoon);
+    SelectLayer* select = nullptr;
+    for (engine::Node* child : scene_->children()) {
+      if (auto* found = dynamic_cast<SelectLayer*>(child)) select = found;
+    }
+    EXPECT_EQ(select != nullptr, c.difficulty_screen);
+    EXPECT_EQ(board->board_menu()->enabled(), !c.difficulty_screen);
+    if (select) {
+      harness_->Step(2);  // the screen's buttons rise above it
+      TapNode(select->back_item());
+      EXPECT_TRUE(board->board_menu()->enabled());
+    }
     board->RemoveFromParent();
   }
 }

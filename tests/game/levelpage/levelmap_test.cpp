@@ -2,6 +2,7 @@
 // results board, and a layout that cannot be read.
 #include "levelpage/clevelmainlayer.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -13,7 +14,9 @@
 #include "engine/scene/labelatlas.h"
 #include "engine/scene/labelttf.h"
 #include "engine/scene/menu.h"
+#include "engine/scene/menuitemsprite.h"
 #include "engine/scene/sprite.h"
+#include "gamepage/gamepage.h"
 #include "levelpage/clevelchildlayer.h"
 #include "levelpage/clevelscene.h"
 #include "levelpage/selectlayer.h"
@@ -50,6 +53,12 @@ TEST_F(LevelMapTest, FreshGameOpensOnLevelOneWithTheHint) {
   harness_->Step();
   EXPECT_EQ(Map()->GetChildByTag(CLevelMainLayer::kLeadLayerTag), nullptr);
   ASSERT_NE(Select(), nullptr);
+  // The screen shows the energy in its own place, the map's counter makes way.
+  EXPECT_FALSE(Map()->energy_label()->visible());
+  harness_->StepSeconds(1.2);
+  SaveShot("difficulty-from-map");
+  TapNode(Select()->item(0));
+  EXPECT_FALSE(Map()->energy_label()->visible());
   EXPECT_TRUE(harness_->missing_assets().empty()) << engine::MissingAssets::Describe();
 }
 
@@ -115,7 +124,11 @@ TEST_F(LevelMapTest, LevelTapsAreRefusedForEnergyOrStars) {
     harness_->Step();
     const bool witch = c.level == kFirstWitchLevel;
     if (witch) {
+      // A witch level starts its battle at once, for its unit.
       EXPECT_EQ(datamanager::GetEnergyNum(), c.enters ? c.energy - 1 : c.energy);
+      harness_->Step(2);
+      EXPECT_EQ(Root<GamePage>() != nullptr, c.enters);
+      if (c.enters) continue;
     } else {
       EXPECT_EQ(Select() != nullptr, c.enters);
       EXPECT_EQ(datamanager::GetEnergyNum(), c.energy);
@@ -195,27 +208,31 @@ TEST_F(LevelMapTest, GoingOnFromTheResultsBoard) {
 
 TEST_F(LevelMapTest, AChestOpensOnceAndEnergyStopsAtSeven) {
   SetSeasonedPlayer();
-  SetProgress(kFirstChest, 6);
-  OpenMap();
-  const int diamonds = datamanager::CoinManager::GetCoinNum();
-  TapLevel(kFirstChest);
-  harness_->Step();
-  ASSERT_NE(Map()->award_dialog(), nullptr);
-  EXPECT_EQ(datamanager::GetEnergyNum(), 7);
-  EXPECT_EQ(datamanager::CoinManager::GetCoinNum(),
-            diamonds + config::GetBoxValue(kFirstChest, 1));
-  EXPECT_EQ(datamanager::GetMaxUnlockLevel(), kFirstChest + 1);
-  EXPECT_FALSE(Map()->time_bg()->visible());
-  SaveShot("map-chest");
-  harness_->Tap(400, 30);  // outside the reward dialog
-  harness_->StepSeconds(1);
-  EXPECT_EQ(Map()->award_dialog(), nullptr);
-  EXPECT_TRUE(LevelButton(kFirstChest + 1)->enabled());
-  TapLevel(kFirstChest);
-  harness_->Step();
-  EXPECT_EQ(Map()->award_dialog(), nullptr);
-  EXPECT_EQ(datamanager::CoinManager::GetCoinNum(),
-            diamonds + config::GetBoxValue(kFirstChest, 1));
+  // Opening a chest needs no energy.
+  for (int energy : {6, 0}) {
+    SCOPED_TRACE(energy);
+    SetProgress(kFirstChest, energy);
+    OpenMap();
+    const int diamonds = datamanager::CoinManager::GetCoinNum();
+    const int reward = config::GetBoxValue(kFirstChest, 1);
+    TapLevel(kFirstChest);
+    harness_->Step();
+    ASSERT_NE(Map()->award_dialog(), nullptr);
+    EXPECT_EQ(datamanager::GetEnergyNum(),
+              std::min(datamanager::kMaxEnergy, energy + config::GetBoxValue(kFirstChest, 2)));
+    EXPECT_EQ(datamanager::CoinManager::GetCoinNum(), diamonds + reward);
+    EXPECT_EQ(datamanager::GetMaxUnlockLevel(), kFirstChest + 1);
+    EXPECT_EQ(Map()->time_bg()->visible(), datamanager::GetEnergyNum() < datamanager::kMaxEnergy);
+    if (energy == 6) SaveShot("map-chest");
+    harness_->Tap(400, 30);  // outside the reward dialog
+    harness_->StepSeconds(1);
+    EXPECT_EQ(Map()->award_dialog(), nullptr);
+    EXPECT_TRUE(LevelButton(kFirstChest + 1)->enabled());
+    TapLevel(kFirstChest);
+    harness_->Step();
+    EXPECT_EQ(Map()->award_dialog(), nullptr);
+    EXPECT_EQ(datamanager::CoinManager::GetCoinNum(), diamonds + reward);
+  }
 }
 
 TEST_F(LevelMapTest, EveryWayOfClosingTheRewardGivesTheButtonsBack) {
@@ -270,25 +287,20 @@ TEST_F(LevelMapTest, AnUnreadableLayoutLeavesTheMapUnbuilt) {
     SCOPED_TRACE(layout.name);
     const std::string path = (folder / layout.name).string();
     std::ofstream(path) << layout.text;
-    engine::Scene* scene = CLevelScene::scene(path.c_str());
-    if (std::string(layout.name) != "members.ccbi") {
-      EXPECT_EQ(scene, nullptr);
-      continue;
-    }
-    // A map without its scroll view and menu still enters, draws and takes touches.
-    ASSERT_NE(scene, nullptr);
-    harness_->RunScene(scene);
-    harness_->Step(3);
-    harness_->Tap(400, 240);
-    harness_->Tap(60, 430);
-    harness_->Step(3);
-    ASSERT_NE(Map(), nullptr);
-    EXPECT_EQ(Map()->scroll_view(), nullptr);
-    EXPECT_EQ(Map()->menu(), nullptr);
+    EXPECT_EQ(CLevelScene::scene(path.c_str()), nullptr);
   }
-  log_.clear();
+  // A member of the wrong kind is reported where it is bound.
+  bool reported = false;
+  for (const std::string& line : log_) {
+    reported = reported ||
+               line.find("levelpage/LevelMainLayer function:AssignLayoutMember line:217") !=
+                   std::string::npos;
+  }
+  EXPECT_TRUE(reported);
+  // Nothing of the refused layouts stays behind: the shipped one opens the map.
   CLevelScene::RunLevelScene();
   harness_->Step(2);
+  EXPECT_NE(Root<CLevelMainLayer>(), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "progressfixture.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "data/datamanager.h"
@@ -63,7 +64,9 @@ engine::ControlButton* ProgressTest::LevelButton(int level) const {
 
 void ProgressTest::ScrollTo(int level) {
   engine::ScrollView* view = Map()->scroll_view();
-  view->set_content_offset(engine::Point(400 - LevelButton(level)->position().x, 0));
+  const float x = 400 - LevelButton(level)->position().x;
+  view->set_content_offset(engine::Point(
+      std::min(std::max(x, view->min_container_offset().x), view->max_container_offset().x), 0));
 }
 
 void ProgressTest::TapLevel(int level) {

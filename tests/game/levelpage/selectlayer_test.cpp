@@ -11,6 +11,7 @@
 #include "engine/scene/menu.h"
 #include "engine/scene/menuitemsprite.h"
 #include "engine/scene/sprite.h"
+#include "gamepage/gamepage.h"
 #include "levelpage/clevelchildlayer.h"
 #include "levelpage/clevelmainlayer.h"
 #include "progressfixture.h"
@@ -117,13 +118,19 @@ TEST_F(SelectLayerTest, RepeatedPressesSpendOneUnit) {
     EXPECT_TRUE(layer->started());
     EXPECT_FALSE(layer->menu()->enabled());
     EXPECT_EQ(layer->difficulty(), 0);
+    if (show_energy) {
+      harness_->StepSeconds(0.6);
+      SaveShot("difficulty-started");
+    }
     harness_->StepSeconds(SelectLayer::kDropSeconds + 0.2);
     EXPECT_EQ(datamanager::GetEnergyNum(), 4);
     // Nothing gives the results board its menu back while the battle is on its way.
     EXPECT_EQ(score_menus, 0);
     engine::NotificationCenter::SharedInstance()->RemoveAllObservers(this);
-    if (show_energy) SaveShot("difficulty-started");
-    layer->RemoveFromParent();
+    ASSERT_NE(Root<GamePage>(), nullptr);
+    EXPECT_EQ(Root<GamePage>()->info().level, kLevel);
+    EXPECT_EQ(Root<GamePage>()->info().level_type, 0);
+    OpenMap();
   }
 }
 

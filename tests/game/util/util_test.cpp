@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/headless/harness.h"
 #include "engine/resource/animation.h"
+#include "engine/resource/missingassets.h"
 #include "engine/resource/spriteframe.h"
 #include "engine/resource/spriteframecache.h"
 #include "engine/resource/texture.h"
@@ -74,6 +75,36 @@ TEST(AnimateUtilTest, StartRotatesTheFramesAndTheOldFrameComesBack) {
   EXPECT_EQ(sprite->display_frame(), expected[0]);
   harness.StepSeconds(0.5);
   EXPECT_EQ(sprite->display_frame(), cache->FindSpriteFrame("still.png"));
+}
+
+// The frames of a sequence are remembered between calls; they must follow the frame cache when
+// a name gets a new frame, and a sequence with a missing frame must record the miss each time.
+TEST(AnimateUtilTest, ARememberedSequenceFollowsReplacedFramesAndMissesStayRecorded) {
+  engine::HeadlessHarness harness;
+  engine::Texture* texture = engine::Texture::CreateWithPixels(16, 8, std::vector<uint8_t>(512));
+  engine::SpriteFrameCache* cache = engine::SpriteFrameCache::SharedInstance();
+  auto add_frames = [&] {
+    for (int i = 0; i < 2; ++i) {
+      cache->AddSpriteFrame(engine::SpriteFrame::create(texture, engine::Rect(8.0f * i, 0, 8, 8)),
+                            "anim/kept/k" + std::to_string(i) + ".png");
+    }
+  };
+  add_frames();
+  const std::vector<engine::SpriteFrame*> first =
+      AnimateUtil::GetAnimation("anim/kept/k", 2, 0.1f, 0)->frames();
+  EXPECT_EQ(AnimateUtil::GetAnimation("anim/kept/k", 2, 0.1f, 0)->frames(), first);
+  add_frames();
+  const std::vector<engine::SpriteFrame*> replaced = {cache->FindSpriteFrame("anim/kept/k0.png"),
+                                                      cache->FindSpriteFrame("anim/kept/k1.png")};
+  ASSERT_NE(replaced, first);
+  EXPECT_EQ(AnimateUtil::GetAnimation("anim/kept/k", 2, 0.1f, 0)->frames(), replaced);
+
+  cache->RemoveSpriteFrameByName("anim/kept/k1.png");
+  for (int call = 0; call < 2; ++call) {
+    engine::MissingAssets::Clear();
+    EXPECT_EQ(AnimateUtil::GetAnimation("anim/kept/k", 2, 0.1f, 0)->frames().size(), 1u);
+    EXPECT_FALSE(harness.missing_assets().empty()) << call;
+  }
 }
 
 TEST(SpriteUtilTest, AMissingFrameGivesAnEmptySpriteAndIsRecorded) {

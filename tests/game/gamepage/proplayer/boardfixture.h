@@ -1,5 +1,4 @@
-#ifndef COVEN_TESTS_GAME_GAMEPAGE_PROPLAYER_BOARDFIXTURE_H_
-#define COVEN_TESTS_GAME_GAMEPAGE_PROPLAYER_BOARDFIXTURE_H_
+#pragma once
 
 #include <gtest/gtest.h>
 
@@ -147,5 +146,3 @@ class BoardTest : public ::testing::Test {
 bool Shows(const Prop* prop, const std::string& frame_name);
 
 }  // namespace boardtest
-
-#endif  // COVEN_TESTS_GAME_GAMEPAGE_PROPLAYER_BOARDFIXTURE_H_

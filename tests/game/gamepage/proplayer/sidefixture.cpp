@@ -1,5 +1,7 @@
 #include "sidefixture.h"
 
+#include <algorithm>
+
 #include "engine/core/notificationcenter.h"
 #include "engine/resource/spriteframecache.h"
 #include "engine/scene/scene.h"
@@ -13,7 +15,7 @@ namespace sidetest {
 
 Bar* Bar::create(Side* side, const engine::Point& end) {
   Bar* bar = new Bar();
-  bar->init();
+  bar->init(kMaximum, gameconfig::kPlayerLose);
   bar->side_ = side;
   bar->end_ = end;
   bar->Autorelease();
@@ -22,14 +24,16 @@ Bar* Bar::create(Side* side, const engine::Point& end) {
 
 int Bar::AddProgress(int amount) {
   side_->Note("gain " + std::to_string(amount));
-  hp_ += amount;
-  return amount;
+  const int gained = std::min(amount, kMaximum - hp_);
+  hp_ += gained;
+  return gained;
 }
 
 int Bar::SubProgress(int amount) {
   side_->Note("lose " + std::to_string(amount));
-  hp_ -= amount;
-  return amount;
+  const int lost = std::min(amount, hp_);
+  hp_ -= lost;
+  return lost;
 }
 
 Side* Side::create(const std::string& name, float scale, Witch* witch, Witch* oppo_witch,

@@ -24,21 +24,25 @@ class Side;
 // What the stand-in sides were told, in order: "<frame> <side> <event>", e.g. "36 ai hit strong".
 using Events = std::vector<std::string>;
 
-// A health bar that notes every change on its side's events.
+// A health bar that notes every change asked of it on its side's events; it holds 0 to its
+// maximum of 10000 HP, starts full and returns what it really took or gave.
 class Bar : public ProgressLayer {
  public:
+  static constexpr int kMaximum = 10000;
+
   static Bar* create(Side* side, const engine::Point& end);
   int AddProgress(int amount) override;
   int SubProgress(int amount) override;
   int hp() const override { return hp_; }
-  float GetRemainderPercent() const override { return hp_ / 10000.0f; }
+  void set_hp(int hp) { hp_ = hp; }
+  float GetRemainderPercent() const override { return hp_ / static_cast<float>(kMaximum); }
   engine::Point GetHPPosition() const override { return end_; }
   engine::Point GetPosOfPercent(float) const override { return end_; }
 
  private:
   Side* side_ = nullptr;
   engine::Point end_;
-  int hp_ = 10000;
+  int hp_ = kMaximum;
 };
 
 // A battle side as the effects see it: it records every landing on it with the frame it came

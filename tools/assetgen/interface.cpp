@@ -263,6 +263,8 @@ void LockCover(Canvas& c, const Item& item) {
   cairo_restore(c.cr());
 }
 
+// The upgrade page's mark of an active skill's row. The skill's name is written across it, so
+// it carries no word of its own and stays pale under the name's dark letters.
 void Tag(Canvas& c, const Item&) {
   const double w = c.width(), h = c.height();
   cairo_move_to(c.cr(), 2, 2);
@@ -271,9 +273,8 @@ void Tag(Canvas& c, const Item&) {
   cairo_line_to(c.cr(), w - 2, h - 2);
   cairo_line_to(c.cr(), 2, h - 2);
   cairo_close_path(c.cr());
-  c.FillVertical(Rgba::Parse("#6fc8ff"), Rgba::Parse("#2a6fd6"), 0, h, true);
-  c.Stroke(palette::kInk, 1.5);
-  c.Text("Skill", Font::kTitle, h * 0.55, w * 0.42, h / 2, palette::kWhite, palette::kInk, 2);
+  c.FillVertical(Rgba::Parse("#e4f5ff"), Rgba::Parse("#9fd4ff"), 0, h, true);
+  c.Stroke(Rgba::Parse("#2a6fd6"), 1.5);
 }
 
 void Slot(Canvas& c, const Item&) {

@@ -9,47 +9,50 @@
 namespace engine {
 
 Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
-  return create(std::vector<FiniteTimeAction*>(actions));
+  return InitAndAutoreleaseWith(new Sequence(), [&](Sequence* action) {
+    return action->InitWithActions(actions.begin(), actions.end());
+  });
 }
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
-  return InitAndAutoreleaseWith(new Sequence(),
-                                [&](Sequence* action) { return action->InitWithActions(actions); });
+  return InitAndAutoreleaseWith(new Sequence(), [&](Sequence* action) {
+    return action->InitWithActions(actions.data(), actions.data() + actions.size());
+  });
 }
 
-bool Sequence::InitWithActions(const std::vector<FiniteTimeAction*>& actions) {
+bool Sequence::InitWithActions(FiniteTimeAction* const* first, FiniteTimeAction* const* last) {
   float total = 0;
-  for (FiniteTimeAction* a : actions) {
-    if (a == nullptr) {
+  for (FiniteTimeAction* const* a = first; a != last; ++a) {
+    if (*a == nullptr) {
       Log(LogPriority::kError, "Sequence: an action is null");
       COVEN_ASSERT(false);
       return false;
     }
   }
-  for (FiniteTimeAction* a : actions) {
-    a->Retain();
-    actions_.push_back(a);
-    starts_.push_back(total);
-    total += a->duration();
+  parts_.reserve(static_cast<size_t>(last - first));
+  for (FiniteTimeAction* const* a = first; a != last; ++a) {
+    (*a)->Retain();
+    parts_.push_back(Part{*a, total});
+    total += (*a)->duration();
   }
   InitWithDuration(total);
   return true;
 }
 
 Sequence::~Sequence() {
-  for (FiniteTimeAction* a : actions_) a->Release();
+  for (const Part& part : parts_) part.action->Release();
 }
 
 Sequence* Sequence::Clone() const {
   std::vector<FiniteTimeAction*> copies;
-  for (FiniteTimeAction* a : actions_) copies.push_back(a->Clone());
+  for (const Part& part : parts_) copies.push_back(part.action->Clone());
   return create(copies);
 }
 
 Sequence* Sequence::Reverse() const {
   std::vector<FiniteTimeAction*> reversed;
-  for (auto it = actions_.rbegin(); it != actions_.rend(); ++it) {
-    FiniteTimeAction* r = (*it)->Reverse();
+  for (auto it = parts_.rbegin(); it != parts_.rend(); ++it) {
+    FiniteTimeAction* r = it->action->Reverse();
     if (r == nullptr) return nullptr;
     reversed.push_back(r);
   }
@@ -63,27 +66,27 @@ void Sequence::StartWithTarget(Node* target) {
 }
 
 void Sequence::Stop() {
-  if (current_ >= 0 && !current_stopped_) actions_[static_cast<size_t>(current_)]->Stop();
+  if (current_ >= 0 && !current_stopped_) parts_[static_cast<size_t>(current_)].action->Stop();
   current_ = -1;
   ActionInterval::Stop();
 }
 
 void Sequence::Update(float t) {
-  if (actions_.empty() || target_ == nullptr) return;
+  if (parts_.empty() || target_ == nullptr) return;
   double now = t >= 1 ? duration_ : static_cast<double>(t) * duration_;
-  const int last = static_cast<int>(actions_.size()) - 1;
+  const int last = static_cast<int>(parts_.size()) - 1;
   Node* target = target_;
   if (current_ < 0) {
     current_ = 0;
     current_finished_ = false;
     current_stopped_ = false;
-    actions_[0]->StartWithTarget(target);
+    parts_[0].action->StartWithTarget(target);
   }
   // Finish every action whose end has been reached and start the next, so instant actions run
   // in the frame they are reached and each finished action shows its exact end state.
   while (true) {
-    FiniteTimeAction* a = actions_[static_cast<size_t>(current_)];
-    double start = starts_[static_cast<size_t>(current_)];
+    FiniteTimeAction* a = parts_[static_cast<size_t>(current_)].action;
+    double start = parts_[static_cast<size_t>(current_)].start;
     double end = start + a->duration();
     bool reached_end = now + kActionTimeEpsilon >= end;
     if (reached_end && current_ < last) {
@@ -94,7 +97,7 @@ void Sequence::Update(float t) {
       ++current_;
       current_finished_ = false;
       current_stopped_ = false;
-      actions_[static_cast<size_t>(current_)]->StartWithTarget(target);
+      parts_[static_cast<size_t>(current_)].action->StartWithTarget(target);
       continue;
     }
     if (reached_end) {

@@ -21,14 +21,17 @@ class Sequence : public ActionInterval {
   void Stop() override;
   void Update(float t) override;
 
-  const std::vector<FiniteTimeAction*>& actions() const { return actions_; }
-
  private:
-  Sequence() = default;
-  bool InitWithActions(const std::vector<FiniteTimeAction*>& actions);
+  // One action of the sequence and its start time.
+  struct Part {
+    FiniteTimeAction* action;
+    float start;
+  };
 
-  std::vector<FiniteTimeAction*> actions_;
-  std::vector<float> starts_;      // start time of each action
+  Sequence() = default;
+  bool InitWithActions(FiniteTimeAction* const* first, FiniteTimeAction* const* last);
+
+  std::vector<Part> parts_;        // one allocation for all parts: effects build many a frame
   int current_ = -1;               // the action started last
   bool current_finished_ = false;  // it was shown at its end
   bool current_stopped_ = false;   // it was stopped

@@ -11,47 +11,51 @@
 namespace engine {
 
 Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) {
-  return create(std::vector<FiniteTimeAction*>(actions));
+  return InitAndAutoreleaseWith(new Spawn(), [&](Spawn* action) {
+    return action->InitWithActions(actions.begin(), actions.end());
+  });
 }
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
-  return InitAndAutoreleaseWith(new Spawn(),
-                                [&](Spawn* action) { return action->InitWithActions(actions); });
+  return InitAndAutoreleaseWith(new Spawn(), [&](Spawn* action) {
+    return action->InitWithActions(actions.data(), actions.data() + actions.size());
+  });
 }
 
-bool Spawn::InitWithActions(const std::vector<FiniteTimeAction*>& actions) {
+bool Spawn::InitWithActions(FiniteTimeAction* const* first, FiniteTimeAction* const* last) {
   float longest = 0;
-  for (FiniteTimeAction* a : actions) {
-    if (a == nullptr) {
+  for (FiniteTimeAction* const* a = first; a != last; ++a) {
+    if (*a == nullptr) {
       Log(LogPriority::kError, "Spawn: an action is null");
       COVEN_ASSERT(false);
       return false;
     }
   }
-  for (FiniteTimeAction* a : actions) {
-    a->Retain();
-    actions_.push_back(a);
-    longest = std::max(longest, a->duration());
+  parts_.reserve(static_cast<size_t>(last - first));
+  for (FiniteTimeAction* const* a = first; a != last; ++a) {
+    (*a)->Retain();
+    parts_.push_back(Part{*a, true});
+    longest = std::max(longest, (*a)->duration());
   }
-  finished_.assign(actions_.size(), true);
   InitWithDuration(longest);
   return true;
 }
 
 Spawn::~Spawn() {
-  for (FiniteTimeAction* a : actions_) a->Release();
+  for (const Part& part : parts_) part.action->Release();
 }
 
 Spawn* Spawn::Clone() const {
   std::vector<FiniteTimeAction*> copies;
-  for (FiniteTimeAction* a : actions_) copies.push_back(a->Clone());
+  for (const Part& part : parts_) copies.push_back(part.action->Clone());
   return create(copies);
 }
 
 // Each part reversed and, when shorter than the whole, delayed so that it ends with it.
 Spawn* Spawn::Reverse() const {
   std::vector<FiniteTimeAction*> reversed;
-  for (FiniteTimeAction* a : actions_) {
+  for (const Part& part : parts_) {
+    FiniteTimeAction* a = part.action;
     FiniteTimeAction* r = a->Reverse();
     if (r == nullptr) return nullptr;
     if (a->duration() < duration_) {
@@ -64,17 +68,17 @@ Spawn* Spawn::Reverse() const {
 
 void Spawn::StartWithTarget(Node* target) {
   ActionInterval::StartWithTarget(target);
-  for (size_t i = 0; i < actions_.size(); ++i) {
-    finished_[i] = false;
-    actions_[i]->StartWithTarget(target);
+  for (size_t i = 0; i < parts_.size(); ++i) {
+    parts_[i].finished = false;
+    parts_[i].action->StartWithTarget(target);
   }
 }
 
 void Spawn::Stop() {
-  for (size_t i = 0; i < actions_.size(); ++i) {
-    if (!finished_[i]) {
-      finished_[i] = true;
-      actions_[i]->Stop();
+  for (size_t i = 0; i < parts_.size(); ++i) {
+    if (!parts_[i].finished) {
+      parts_[i].finished = true;
+      parts_[i].action->Stop();
     }
   }
   ActionInterval::Stop();
@@ -82,15 +86,15 @@ void Spawn::Stop() {
 
 void Spawn::Update(float t) {
   double now = t >= 1 ? duration_ : static_cast<double>(t) * duration_;
-  for (size_t i = 0; i < actions_.size(); ++i) {
+  for (size_t i = 0; i < parts_.size(); ++i) {
     if (target_ == nullptr) return;  // a part stopped the whole
-    if (finished_[i]) continue;
-    FiniteTimeAction* a = actions_[i];
+    if (parts_[i].finished) continue;
+    FiniteTimeAction* a = parts_[i].action;
     double d = a->duration();
     if (now + kActionTimeEpsilon >= d) {
       a->Update(1);
-      if (finished_[i]) continue;
-      finished_[i] = true;
+      if (parts_[i].finished) continue;
+      parts_[i].finished = true;
       a->Stop();
     } else {
       a->Update(static_cast<float>(now / d));

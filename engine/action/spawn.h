@@ -21,11 +21,16 @@ class Spawn : public ActionInterval {
   void Update(float t) override;
 
  private:
-  Spawn() = default;
-  bool InitWithActions(const std::vector<FiniteTimeAction*>& actions);
+  // One action of the spawn and whether it has ended (or was stopped) this run.
+  struct Part {
+    FiniteTimeAction* action;
+    bool finished;
+  };
 
-  std::vector<FiniteTimeAction*> actions_;
-  std::vector<bool> finished_;
+  Spawn() = default;
+  bool InitWithActions(FiniteTimeAction* const* first, FiniteTimeAction* const* last);
+
+  std::vector<Part> parts_;  // one allocation for all parts: effects build many a frame
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/core/touch.h"
 #include "engine/platform/headless/harness.h"
 #include "engine/render/null/nullrenderer.h"
+#include "engine/resource/texture.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
@@ -134,6 +135,31 @@ TEST(NullRendererTest, TextEstimateIsFixedWidth) {
     EXPECT_NEAR(s.width, c.expected.width, 1e-3f);
     EXPECT_NEAR(s.height, c.expected.height, 1e-3f);
   }
+}
+
+// Triangles continue the run of the draws before them when texture and blend agree, as the
+// window's renderer sends them; a clip still ends the run.
+TEST(NullRendererTest, TrianglesJoinTheRunOfTheirTextureAndBlend) {
+  HeadlessHarness harness;
+  Texture* atlas = Texture::CreateEmpty(8, 8);
+  Texture* other = Texture::CreateEmpty(8, 8);
+  const Vertex triangle[3]{};
+  NullRenderer renderer;
+  renderer.BeginFrame(Size(100, 100));
+  renderer.DrawQuad(atlas, Quad(), BlendFunc());
+  renderer.DrawTriangles(atlas, triangle, 3, BlendFunc());  // same run
+  renderer.DrawQuad(atlas, Quad(), BlendFunc());            // same run
+  renderer.DrawTriangles(atlas, triangle, 3, kBlendAdditive);
+  renderer.DrawTriangles(nullptr, triangle, 3, kBlendAdditive);
+  renderer.DrawTriangles(nullptr, triangle, 3, kBlendAdditive);  // same run
+  renderer.PushClip(Rect(0, 0, 10, 10));
+  renderer.DrawTriangles(nullptr, triangle, 3, kBlendAdditive);
+  renderer.PopClip();
+  renderer.DrawQuad(other, Quad(), BlendFunc());
+  renderer.EndFrame();
+  EXPECT_EQ(renderer.frame_batches(), 5);
+  EXPECT_EQ(renderer.frame_quads(), 3);
+  EXPECT_EQ(renderer.frame_triangles(), 5);
 }
 
 }  // namespace

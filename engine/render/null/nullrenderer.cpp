@@ -27,24 +27,25 @@ void NullRenderer::EndRun() {
   in_run_ = false;
 }
 
-void NullRenderer::DrawQuad(Texture* texture, const Quad& quad, const BlendFunc& blend) {
-  (void)quad;
+void NullRenderer::JoinRun(const Texture* texture, const BlendFunc& blend) {
   if (!in_run_ || run_texture_ != texture || run_blend_ != blend) {
     ++batches_;
     in_run_ = true;
     run_texture_ = texture;
     run_blend_ = blend;
   }
+}
+
+void NullRenderer::DrawQuad(Texture* texture, const Quad& quad, const BlendFunc& blend) {
+  (void)quad;
+  JoinRun(texture, blend);
   ++quads_;
 }
 
 void NullRenderer::DrawTriangles(Texture* texture, const Vertex* vertices, int count,
                                  const BlendFunc& blend) {
-  (void)texture;
   (void)vertices;
-  (void)blend;
-  EndRun();
-  ++batches_;
+  JoinRun(texture, blend);
   triangles_ += count / 3;
 }
 

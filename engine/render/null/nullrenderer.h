@@ -6,9 +6,9 @@
 
 namespace engine {
 
-// Draws nothing; counts what would be drawn. A batch is a run of consecutive quads of one
-// texture and blend function; each triangle call is a batch of its own, and clip changes end the
-// run. Text textures are measured with a fixed-width estimate (see TextSize).
+// Draws nothing; counts what would be drawn. A batch is a run of consecutive draws (quads or
+// triangles) of one texture and blend function, as the window's renderer sends them; clip
+// changes end the run. Text textures are measured with a fixed-width estimate (see TextSize).
 class NullRenderer : public Renderer {
  public:
   void BeginFrame(const Size& frame_size) override;
@@ -35,6 +35,8 @@ class NullRenderer : public Renderer {
 
  private:
   void EndRun();
+  // Counts a new batch unless this draw continues the run of the one before.
+  void JoinRun(const Texture* texture, const BlendFunc& blend);
 
   const Texture* run_texture_ = nullptr;
   BlendFunc run_blend_;

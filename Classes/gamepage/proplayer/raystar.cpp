@@ -50,7 +50,15 @@ bool RayStar::init() {
         engine::Sprite::CreateWithSpriteFrameName(i < 3 ? "anim/empty.png" : "anim/solid.png");
     sparks_[i]->set_visible(false);
     AddChild(sparks_[i]);
+    const Spark& path = kSparkPaths[i];
+    spark_flights_[i].Reset(engine::Sequence::create(
+        {engine::Spawn::create({engine::ScaleTo::create(kSeconds, 0.1f),
+                                engine::RotateBy::create(kSeconds, path.spin),
+                                engine::BezierBy::create(kSeconds, path.curve)}),
+         engine::Hide::create()}));
   }
+  hide_after_flight_.Reset(
+      engine::Sequence::create({engine::DelayTime::create(kSeconds), engine::Hide::create()}));
   return true;
 }
 
@@ -69,12 +77,7 @@ void RayStar::RunAnimation(const engine::Point& centre, int kind) {
     spark->set_position(middle + path.start);
     spark->set_rotation(path.rotation);
     spark->set_color(kSparkColors[kind][i]);
-    spark->RunAction(engine::Sequence::create(
-        {engine::Spawn::create({engine::ScaleTo::create(kSeconds, 0.1f),
-                                engine::RotateBy::create(kSeconds, path.spin),
-                                engine::BezierBy::create(kSeconds, path.curve)}),
-         engine::Hide::create()}));
+    spark->RunAction(spark_flights_[i].get());
   }
-  RunAction(
-      engine::Sequence::create({engine::DelayTime::create(kSeconds), engine::Hide::create()}));
+  RunAction(hide_after_flight_.get());
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/action/action.h"
 #include "engine/base/point.h"
+#include "engine/base/ref.h"
 #include "engine/scene/sprite.h"
 
 // The sparkle over each of the player's removed props: five sparks in the colours of the prop's
@@ -21,4 +23,8 @@ class RayStar : public engine::Sprite {
   RayStar() = default;
 
   engine::Sprite* sparks_[kSparks] = {};
+  // Every sparkle runs the same actions from the spark's fresh start, so they are made once
+  // and run again: a busy board sparkles many times a second.
+  engine::RefPtr<engine::Action> spark_flights_[kSparks];
+  engine::RefPtr<engine::Action> hide_after_flight_;
 };

@@ -1,6 +1,7 @@
 // Flights of removed props: where each kind lands, when, and with which roll.
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/core/notificationcenter.h"
 #include "engine/scene/sprite.h"
@@ -140,6 +141,37 @@ TEST_F(FlightTest, PlayerPropsSparkleInTheirKindsColours) {
   // The opponent's props do not sparkle.
   Remove(ai_, kBottle, false);
   for (int i = 0; i < AnimateLayer::kStarCount; ++i) EXPECT_FALSE(pool_->star(i)->visible());
+}
+
+// A star keeps its sparks' actions and runs them again: a sparkle after a finished one, or one
+// that restarts a star in mid-flight, must fly exactly as the first did.
+TEST_F(FlightTest, ASparkleRunAgainFliesAsTheFirst) {
+  MakeSides();
+  RayStar* star = pool_->star(0);
+  auto sparks = [star] {
+    std::vector<float> state;
+    for (int i = 0; i < RayStar::kSparks; ++i) {
+      const engine::Sprite* spark = star->spark(i);
+      state.insert(state.end(), {spark->position().x, spark->position().y, spark->scale_x(),
+                                 spark->rotation(), spark->visible() ? 1.0f : 0.0f});
+    }
+    return state;
+  };
+  const engine::Point centre(200, 150);
+  star->RunAnimation(centre, 1);
+  harness_->Step(8);
+  const std::vector<float> first = sparks();
+  StepSeconds(0.4);
+  EXPECT_FALSE(star->visible());
+  star->RunAnimation(centre, 1);
+  harness_->Step(8);
+  EXPECT_EQ(sparks(), first);
+  star->RunAnimation(centre, 1);
+  harness_->Step(8);
+  EXPECT_EQ(sparks(), first);
+  StepSeconds(0.4);
+  EXPECT_FALSE(star->visible());
+  for (int i = 0; i < RayStar::kSparks; ++i) EXPECT_FALSE(star->spark(i)->visible());
 }
 
 TEST_F(FlightTest, EachKnifeCarriesTheRollOfItsVolleyToItsLanding) {

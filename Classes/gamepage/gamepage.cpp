@@ -2,7 +2,6 @@
 #include "gamepage/gamepage.h"
 
 #include <cstdlib>
-#include <ctime>
 
 #include "data/datamanager.h"
 #include "data/readerwriter.h"
@@ -11,6 +10,7 @@
 #include "engine/base/random.h"
 #include "engine/base/log.h"
 #include "engine/core/application.h"
+#include "engine/core/clock.h"
 #include "engine/core/director.h"
 #include "engine/core/notificationcenter.h"
 #include "engine/core/scheduler.h"
@@ -174,7 +174,7 @@ void GamePage::AddPlayerLayerAndAILayer() {
   // A run the host seeded for reproducibility keeps its seed.
   const engine::Application* application = engine::Application::SharedApplication();
   if (!application || !application->random_seeded_by_host()) {
-    engine::Random::Seed(static_cast<long>(std::time(nullptr)));
+    engine::Random::Seed(static_cast<long>(engine::Clock::NowSeconds()));
   }
   WitchManager* roster = WitchManager::SharedInstance();
   player_witch_ = roster->GetWitch(info_.witch);

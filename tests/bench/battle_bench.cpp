@@ -16,6 +16,7 @@
 #include "data/configencoding.h"
 #include "data/datamanager.h"
 #include "engine/base/random.h"
+#include "engine/core/clock.h"
 #include "engine/platform/headless/harness.h"
 #include "engine/render/null/nullrenderer.h"
 #include "engine/render/software/softwarerenderer.h"
@@ -82,6 +83,8 @@ class Battle {
     file << in.rdbuf();
     const std::string data = file.str();
     config::LoadConfigFile(data.data(), data.size(), config::kConfigKey);
+    // The battle seeds itself from the clock: a fixed clock makes every run the same battle.
+    engine::Clock::SetFixedTime(1.7e9);
     engine::Random::Seed(4);
     datamanager::DoInit();
     datamanager::FirstGameManager::SetIsFirstStart(false);

@@ -4,12 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <sstream>
 
 #include "data/config.h"
@@ -27,39 +24,10 @@
 #include "gamepage/autoplayer.h"
 #include "gamepage/gamepage.h"
 #include "shell/resourcelists.h"
+#include "tests/support/allocationcount.h"
 #include "util/musicutil.h"
 #include "util/windowutil.h"
 #include "witch/witchmanager.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// Every allocation of the program goes through these counting replacements.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return operator new(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -116,8 +84,9 @@ void BM_BattleFrameSoftware(benchmark::State& state) {
   battle.harness()->set_renderer(renderer.get());
   battle.harness()->StepSeconds(kSettleSeconds);
   for (auto _ : state) battle.harness()->Step(1);
-  state.counters["frame_us"] = benchmark::Counter(
-      static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["frame_us"] =
+      benchmark::Counter(static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   battle.harness()->set_renderer(nullptr);
 }
 BENCHMARK(BM_BattleFrameSoftware)->Unit(benchmark::kMicrosecond)->Iterations(kSteadyFrames);
@@ -128,12 +97,12 @@ void BM_BattleFrameAllocationsAndBatches(benchmark::State& state) {
   battle.harness()->set_renderer(&renderer);
   battle.harness()->StepSeconds(kSettleSeconds);
   int most_batches = 0;
-  const long before = allocations.load();
+  const long before = allocationcount::Count();
   for (auto _ : state) {
     battle.harness()->Step(1);
     if (renderer.frame_batches() > most_batches) most_batches = renderer.frame_batches();
   }
-  const long allocated = allocations.load() - before;
+  const long allocated = allocationcount::Count() - before;
   state.counters["allocs_per_frame"] =
       static_cast<double>(allocated) / static_cast<double>(state.iterations());
   state.counters["batches_last"] = renderer.frame_batches();

@@ -3,9 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/action/actions.h"
@@ -18,36 +15,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/spritebatch.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// Every allocation of the program goes through these counting replacements.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return operator new(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
+#include "tests/support/allocationcount.h"
 
 namespace engine {
 namespace {
@@ -98,12 +66,12 @@ void BM_TwoThousandSpritesFrame(benchmark::State& state) {
   harness.Step(120);  // settle: every action has run through its first loops
 
   long frames = 0;
-  long before = allocations.load();
+  long before = allocationcount::Count();
   for (auto _ : state) {
     harness.Step(1);
     ++frames;
   }
-  long allocated = allocations.load() - before;
+  long allocated = allocationcount::Count() - before;
   state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
   state.counters["quads"] = renderer.frame_quads();
   state.counters["batches"] = renderer.frame_batches();

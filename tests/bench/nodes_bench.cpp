@@ -3,9 +3,6 @@
 // Prints the time per frame and the heap allocations per frame once the screen is built.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -26,25 +23,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scrollview.h"
 #include "engine/scene/sprite.h"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-// Kept out of line so the compiler does not pair the malloc and free across inlined calls.
-__attribute__((noinline)) void* operator new(size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-__attribute__((noinline)) void operator delete(void* p) noexcept {
-  std::free(p);
-}
-__attribute__((noinline)) void operator delete(void* p, size_t) noexcept {
-  std::free(p);
-}
+#include "tests/support/allocationcount.h"
 
 namespace engine {
 namespace {
@@ -105,13 +84,14 @@ void BM_MapScreenFrame(benchmark::State& state) {
   harness.StepSeconds(2);  // built, every pool and buffer at its size
 
   long frames = 0;
-  const long allocations_before = g_allocations.load();
+  const long allocations_before = allocationcount::Count();
   for (auto _ : state) {
     harness.Step();
     ++frames;
   }
   state.counters["allocs_per_frame"] =
-      static_cast<double>(g_allocations.load() - allocations_before) / static_cast<double>(frames);
+      static_cast<double>(allocationcount::Count() - allocations_before) /
+      static_cast<double>(frames);
   state.counters["particles"] = particles->particle_count();
 }
 BENCHMARK(BM_MapScreenFrame)->Unit(benchmark::kMicrosecond);

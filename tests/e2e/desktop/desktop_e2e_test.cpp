@@ -1,38 +1,27 @@
 // Runs the real covenclash program: headless, with bad command lines, without a display, and in
 // a real X window under Xvfb driven by a script. Exact pixels are checked on the same desktop
-// host running the engine's showcase (showcase_host), whose screen stays put as the game grows.
+// host running the engine's showcase program, whose screen stays put as the game grows.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 
+#include "tests/support/programrun.h"
+
 namespace {
 
-struct Result {
-  int status = -1;
-  std::string output;  // stdout and stderr together
-};
+using Result = testsupport::CommandResult;
 
 // Runs a shell command line in the test's output folder.
 Result RunCommand(const std::string& command) {
   const std::string dir = COVEN_TEST_OUTPUT_DIR;
   std::filesystem::create_directories(dir);
-  const std::string line = "cd '" + dir + "' && " + command + " 2>&1";
-  Result result;
-  FILE* pipe = popen(line.c_str(), "r");
-  if (!pipe) return result;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof(buffer), pipe)) result.output += buffer;
-  const int raw = pclose(pipe);
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return result;
+  return testsupport::RunCommand(dir, command);
 }
 
 // The programs keep their stored settings in the output folder, not in the user's home.

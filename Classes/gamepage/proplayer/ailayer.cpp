@@ -52,8 +52,7 @@ AILayer* AILayer::create(const AILayerInfo& info) {
 
 int AILayer::Value(int column) const {
   if (!plain_) return config::GetWitchAIValue(info_.level, column);
-  return gameconfig::ApplyPowerRate(config::GetPlainAIValue(info_.level, column),
-                                    info_.level_type);
+  return gameconfig::ApplyPowerRate(config::GetPlainAIValue(info_.level, column), info_.level_type);
 }
 
 float AILayer::TickSeconds() const {
@@ -74,7 +73,8 @@ bool AILayer::init(const AILayerInfo& info) {
   info_ = info;
   second_guide_posted_ = false;
   plain_ = config::IsInPlainAI(info.level);
-  if (!PropLayer::init(PropLayerInfo(static_cast<int>(engine::Random::Next()), info.witch, info.oppo_witch))) {
+  if (!PropLayer::init(
+          PropLayerInfo(static_cast<int>(engine::Random::Next()), info.witch, info.oppo_witch))) {
     return false;
   }
   if (auto* overlay = static_cast<engine::Sprite*>(wood_rect()->GetChildByTag(kFrameOverlayTag))) {
@@ -100,15 +100,12 @@ bool AILayer::init(const AILayerInfo& info) {
   wood_rect()->set_scale(bs * 0.5f);
   wood_rect()->set_position(engine::Point(525 * sx, 210 * sy));
 
-  hurt_label_ = HurtDisplay::NewLabel("font/numBar.png", 16, 27);
-  hurt_label_->set_position(engine::Point(635 * sx, 455 * sy - 27));
-  AddChild(hurt_label_);
-  skill_hurt_label_ = HurtDisplay::NewLabel("font/numBar.png", 16, 27);
-  skill_hurt_label_->set_position(engine::Point(635 * sx, 455 * sy - 27));
-  AddChild(skill_hurt_label_);
-  crit_label_ = HurtDisplay::NewLabel("font/critNum.png", 36, 46);
-  crit_label_->set_position(engine::Point(620 * sx, 455 * sy - 27));
-  AddChild(crit_label_);
+  hurt_label_ = HurtDisplay::AddLabel(this, "font/numBar.png", 16, 27,
+                                      engine::Point(635 * sx, 455 * sy - 27));
+  skill_hurt_label_ = HurtDisplay::AddLabel(this, "font/numBar.png", 16, 27,
+                                            engine::Point(635 * sx, 455 * sy - 27));
+  crit_label_ = HurtDisplay::AddLabel(this, "font/critNum.png", 36, 46,
+                                      engine::Point(620 * sx, 455 * sy - 27));
   crit_sprite_ = SpriteUtil::GetSprite("gamepage/crit/crit.png");
   crit_sprite_->set_position(engine::Point(590 * sx, 455 * sy - 15));
   crit_sprite_->set_scale(bs);

@@ -24,16 +24,19 @@ int VolleyFigure(int d, int k, int s, bool halve) {
 bool Pop(engine::Node* node, float factor) {
   if (node->NumberOfRunningActions() > 0) return false;
   node->set_visible(true);
-  node->RunAction(engine::Sequence::create(
-      {engine::ScaleBy::create(kPopSeconds, factor), engine::Hide::create(),
-       engine::ScaleBy::create(0, 1.0f / factor)}));
+  node->RunAction(engine::Sequence::create({engine::ScaleBy::create(kPopSeconds, factor),
+                                            engine::Hide::create(),
+                                            engine::ScaleBy::create(0, 1.0f / factor)}));
   return true;
 }
 
-engine::LabelAtlas* NewLabel(const char* font, int width, int height) {
+engine::LabelAtlas* AddLabel(engine::Node* parent, const char* font, int width, int height,
+                             const engine::Point& at) {
   engine::LabelAtlas* label = engine::LabelAtlas::create(":0", font, width, height, '0');
   label->set_visible(false);
   label->set_scale(WindowUtil::button_scale);
+  label->set_position(at);
+  parent->AddChild(label);
   return label;
 }
 

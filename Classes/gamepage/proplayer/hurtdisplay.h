@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/point.h"
+
 namespace engine {
 class LabelAtlas;
 class Node;
@@ -21,7 +23,9 @@ int VolleyFigure(int d, int k, int s, bool halve = false);
 // Shows `node` and scales it by `factor` over 0.4 s, then hides it and scales it back at once.
 // False (nothing started) while its last pop still runs.
 bool Pop(engine::Node* node, float factor);
-// A hidden label reading ":0" in a character-map font, at the button scale.
-engine::LabelAtlas* NewLabel(const char* font, int width, int height);
+// A hidden label reading ":0" in a character-map font, at the button scale, added to `parent`
+// at `at`.
+engine::LabelAtlas* AddLabel(engine::Node* parent, const char* font, int width, int height,
+                             const engine::Point& at);
 
 }  // namespace HurtDisplay

@@ -9,8 +9,8 @@
 #include "data/config.h"
 #include "data/datamanager.h"
 #include "engine/action/actions.h"
-#include "engine/base/random.h"
 #include "engine/base/log.h"
+#include "engine/base/random.h"
 #include "engine/core/director.h"
 #include "engine/core/notificationcenter.h"
 #include "engine/core/touch.h"
@@ -56,10 +56,10 @@ constexpr float kHideFrameSeconds = 0.1333333f;
 constexpr int kStrongMagicBonus = 50;
 constexpr int kPercentRolls = 100;
 
-const char* const kEffectSounds[7] = {
-    "music/cm/block_skill.ogg", "music/cm/block_potion.ogg", "music/cm/block_coin.ogg",
-    "music/cm/block_attack.ogg", "music/cm/block_disturb.ogg", nullptr,
-    "music/cm/block_key.ogg"};
+const char* const kEffectSounds[7] = {"music/cm/block_skill.ogg",   "music/cm/block_potion.ogg",
+                                      "music/cm/block_coin.ogg",    "music/cm/block_attack.ogg",
+                                      "music/cm/block_disturb.ogg", nullptr,
+                                      "music/cm/block_key.ogg"};
 
 bool Adjacent(const PropLayer::Cell& a, const PropLayer::Cell& b) {
   return std::abs(a.first - b.first) + std::abs(a.second - b.second) == 1;
@@ -81,7 +81,8 @@ bool PlayerLayer::init(const PlayerLayerInfo& info) {
   const float sx = WindowUtil::scale_x;
   const float sy = WindowUtil::scale_y;
   const float bs = WindowUtil::button_scale;
-  if (!PropLayer::init(PropLayerInfo(static_cast<int>(engine::Random::Next()), info.witch, info.oppo_witch))) {
+  if (!PropLayer::init(
+          PropLayerInfo(static_cast<int>(engine::Random::Next()), info.witch, info.oppo_witch))) {
     return false;
   }
   info_ = info;
@@ -107,9 +108,9 @@ bool PlayerLayer::init(const PlayerLayerInfo& info) {
   wood_rect()->AddChild(sand_prog_, 0);
   if (datamanager::FirstGameManager::IsFirstStart()) sand_prog_->set_visible(false);
 
-  tip_item_ = engine::MenuItemImage::create("prop/btn_tishi.png", "prop/btn_tishi2.png",
-                                            "prop/btn_tishi2.png",
-                                            [this](engine::Ref*) { beginTip(); });
+  tip_item_ =
+      engine::MenuItemImage::create("prop/btn_tishi.png", "prop/btn_tishi2.png",
+                                    "prop/btn_tishi2.png", [this](engine::Ref*) { beginTip(); });
   tip_item_->set_position(engine::Point(575 * sx, 130 * sy));
   tip_item_->set_scale(bs);
   tip_menu_ = engine::Menu::create({tip_item_});
@@ -157,12 +158,10 @@ bool PlayerLayer::init(const PlayerLayerInfo& info) {
     info_.parent->AddChild(coin_icon_, kCoinZ);
   }
 
-  hurt_label_ = HurtDisplay::NewLabel("font/numBar.png", 16, 27);
-  hurt_label_->set_position(engine::Point(110 * sx, 455 * sy - 27));
-  AddChild(hurt_label_);
-  skill_hurt_label_ = HurtDisplay::NewLabel("font/numBar.png", 16, 27);
-  skill_hurt_label_->set_position(engine::Point(110 * sx, 455 * sy - 27));
-  AddChild(skill_hurt_label_);
+  hurt_label_ = HurtDisplay::AddLabel(this, "font/numBar.png", 16, 27,
+                                      engine::Point(110 * sx, 455 * sy - 27));
+  skill_hurt_label_ = HurtDisplay::AddLabel(this, "font/numBar.png", 16, 27,
+                                            engine::Point(110 * sx, 455 * sy - 27));
   hide_sprite_ = SpriteUtil::GetSprite("gamepage/hide/hide.png");
   hide_sprite_->set_position(engine::Point(140 * sx, 455 * sy - 27));
   hide_sprite_->set_scale(bs);
@@ -246,10 +245,10 @@ void PlayerLayer::OnExit() {
 }
 
 PropLayer::Cell PlayerLayer::CellAt(const engine::Point& point) {
-  const float u = (point.x - kBoardLeft * WindowUtil::scale_x) /
-                  (Prop::kCellWidth * WindowUtil::scale_x);
-  const float v = (point.y - kBoardBottom * WindowUtil::scale_y) /
-                  (Prop::kCellHeight * WindowUtil::scale_y);
+  const float u =
+      (point.x - kBoardLeft * WindowUtil::scale_x) / (Prop::kCellWidth * WindowUtil::scale_x);
+  const float v =
+      (point.y - kBoardBottom * WindowUtil::scale_y) / (Prop::kCellHeight * WindowUtil::scale_y);
   if (u < 0 || u >= kSize || v < 0 || v >= kSize) return Cell(kNotSet, kNotSet);
   return Cell(static_cast<int>(u), static_cast<int>(v));
 }
@@ -455,10 +454,10 @@ void PlayerLayer::displayVersusHurt() {
     flash->set_scale(WindowUtil::button_scale);
     flash->set_position(engine::Point(758 * sx, 448 * sy));
     AddChild(flash, kCritFlashZ);
-    flash->RunAction(engine::Sequence::create(
-        {engine::Animate::create(
-             AnimateUtil::GetAnimation("gamepage/crit/crit000", kCritFrames, kCritFrameSeconds, 0)),
-         engine::Hide::create()}));
+    flash->RunAction(
+        engine::Sequence::create({engine::Animate::create(AnimateUtil::GetAnimation(
+                                      "gamepage/crit/crit000", kCritFrames, kCritFrameSeconds, 0)),
+                                  engine::Hide::create()}));
   }
   if (started) {
     ClearKnifeCounters();
@@ -484,10 +483,10 @@ void PlayerLayer::RunHideAnimation() {
   dodge->set_scale(WindowUtil::button_scale);
   dodge->set_position(engine::Point(80 * WindowUtil::scale_x, 448 * WindowUtil::scale_y));
   AddChild(dodge);
-  dodge->RunAction(engine::Sequence::create(
-      {engine::Animate::create(
-           AnimateUtil::GetAnimation("gamepage/hide/hide000", kHideFrames, kHideFrameSeconds, 0)),
-       engine::Hide::create()}));
+  dodge->RunAction(
+      engine::Sequence::create({engine::Animate::create(AnimateUtil::GetAnimation(
+                                    "gamepage/hide/hide000", kHideFrames, kHideFrameSeconds, 0)),
+                                engine::Hide::create()}));
 }
 
 void PlayerLayer::OnShake(uintptr_t) {
@@ -499,9 +498,9 @@ void PlayerLayer::ShakeWoodRect() {
   if (board->NumberOfRunningActions() > 0) return;
   const float sx = WindowUtil::scale_x;
   const float sy = WindowUtil::scale_y;
-  board->RunAction(engine::Sequence::create(
-      {engine::ScaleTo::create(kShakeScaleSeconds, 1.12f * sx, 0.88f * sy),
-       engine::ScaleTo::create(kShakeScaleSeconds, sx, sy)}));
+  board->RunAction(
+      engine::Sequence::create({engine::ScaleTo::create(kShakeScaleSeconds, 1.12f * sx, 0.88f * sy),
+                                engine::ScaleTo::create(kShakeScaleSeconds, sx, sy)}));
 }
 
 void PlayerLayer::UseActiveSkill(uintptr_t) {
@@ -519,7 +518,8 @@ void PlayerLayer::UseActiveSkill(uintptr_t) {
     info_.parent->AddChild(banner, kBannerZ);
     set_skill_layer(banner);
   }
-  if (skill_layer()) static_cast<BigSkillLayer*>(skill_layer())->ShowWithWitch(witch->id(), a, level);
+  if (skill_layer())
+    static_cast<BigSkillLayer*>(skill_layer())->ShowWithWitch(witch->id(), a, level);
   RunAction(engine::Sequence::create({engine::DelayTime::create(kBannerSeconds),
                                       engine::CallFunc::create([this] { StartBigSkill(); })}));
 }
@@ -527,8 +527,9 @@ void PlayerLayer::UseActiveSkill(uintptr_t) {
 void PlayerLayer::StartBigSkill() {
   // A skill whose banner was still out when the battle ended is not cast.
   if (is_end_game() || !info_.witch) return;
-  engine::Log(engine::LogPriority::kDebug, "___PlayerLayer::StartBigSkill skill %d force %d at %.2f s",
-              skill_index_, skill_force_, engine::Director::SharedInstance()->total_time());
+  engine::Log(engine::LogPriority::kDebug,
+              "___PlayerLayer::StartBigSkill skill %d force %d at %.2f s", skill_index_,
+              skill_force_, engine::Director::SharedInstance()->total_time());
   info_.witch->UseActiveSkill(skill_index_, skill_force_);
 }
 
